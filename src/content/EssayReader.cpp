@@ -1,0 +1,111 @@
+#include "EssayReader.h"
+
+#include "FileText.h"
+
+namespace tallaroo {
+
+std::string essay_file_name(int state_number) {
+    return "states" + std::to_string(state_number) + ".txt";
+}
+
+std::string large_picture_name(int state_number) {
+    return std::to_string(state_number) + "_lrd.bmp";
+}
+
+std::string small_picture_name(int state_number) {
+    return std::to_string(state_number) + "_srd.bmp";
+}
+
+std::string read_essay_text(int state_number) {
+    return read_whole_file(essay_file_name(state_number)).value_or(std::string());
+}
+
+std::vector<std::string> split_paragraphs(std::string_view text) {
+    std::vector<std::string> paragraphs(1);
+    paragraphs.back().reserve(text.size());
+    const std::size_t length = text.size();
+    // The last two characters (normally the final CR LF) are never looked at.
+    for (std::size_t p = 0; p + 2 < length; ++p) {
+        const char c = text[p];
+        if (c == '\r' && text[p + 2] == '\r') {
+            // An empty line closes the paragraph, unless it is still a short heading line,
+            // which is then joined to what follows.
+            if (paragraphs.back().size() > 15) {
+                paragraphs.emplace_back();
+            }
+        } else if (c != '\r' && c != '\n') {
+            paragraphs.back() += c;
+        }
+    }
+    return paragraphs;
+}
+
+std::vector<std::string> split_sentences(std::string_view paragraph) {
+    std::vector<std::string> sentences(1);
+    const std::size_t length = paragraph.size();
+    std::size_t start = 0;
+    for (std::size_t q = 0; q < length; ++q) {
+        const char c = paragraph[q];
+        const std::size_t held = q + 1 - start;
+        if (held > 15 && (c == '.' || c == '?') && q + 1 < length &&
+            (paragraph[q + 1] == ' ' || paragraph[q + 1] == '"')) {
+            sentences.back().assign(paragraph.substr(start, held));
+            sentences.emplace_back();
+            start = q + 1;
+        }
+    }
+    sentences.back().assign(paragraph.substr(start));
+    return sentences;
+}
+
+std::string build_essay_view(const std::vector<std::string>& paragraphs,
+                             bool leading_empty_lines) {
+    std::size_t size = leading_empty_lines ? 4 : 0;
+    for (const auto& p : paragraphs) {
+        size += p.size() + 4;
+    }
+    std::string view;
+    view.reserve(size);
+    if (leading_empty_lines) {
+        view += "\r\n\r\n";
+    }
+    for (std::size_t k = 0; k < paragraphs.size(); ++k) {
+        if (k > 0) {
+            view += "\r\n\r\n";
+        }
+        view += paragraphs[k];
+    }
+    return view;
+}
+
+SentenceLocation locate_sentence(const std::vector<std::string>& paragraphs, int paragraph,
+                                 int sentence) {
+    const int n = static_cast<int>(paragraphs.size());
+    SentenceLocation where;
+    if (paragraph >= 2 && paragraph <= n) {
+        int offset = 0;
+        for (int k = 1; k < paragraph; ++k) {
+            offset += static_cast<int>(paragraphs[k - 1].size()) + (k > 1 ? 4 : 0);
+        }
+        where.paragraph_offset = offset + 4;
+    }
+    std::vector<std::string> sentences;
+    if (paragraph >= 1 && paragraph <= n) {
+        sentences = split_sentences(paragraphs[paragraph - 1]);
+    }
+    const int m = static_cast<int>(sentences.size());
+    // A paragraph beyond the essay has no sentences at all.
+    const bool empty_paragraph = paragraph < 1 || paragraph > n;
+    int start = where.paragraph_offset;
+    const int before = sentence > m || empty_paragraph ? m : std::max(0, sentence - 1);
+    for (int k = 0; k < before && !empty_paragraph; ++k) {
+        start += static_cast<int>(sentences[k].size());
+    }
+    where.start = start;
+    where.length = (!empty_paragraph && sentence >= 1 && sentence <= m)
+                       ? static_cast<int>(sentences[sentence - 1].size())
+                       : 0;
+    return where;
+}
+
+} // namespace tallaroo

@@ -1,0 +1,70 @@
+#include "App.h"
+
+#include "StartupForm.h"
+
+#include <QCoreApplication>
+
+namespace tallaroo {
+
+App::App(Services services) : context_(services, *this) {}
+
+App::~App() {
+    for (auto& [id, window] : windows_) {
+        delete window.data();
+    }
+}
+
+bool App::start() {
+    splash_ = std::make_unique<StartupForm>(context_);
+    if (!splash_->run_opening_steps()) {
+        return false;
+    }
+    splash_->show();
+    splash_->timer().start();
+    return true;
+}
+
+StartupForm* App::splash() const { return splash_.get(); }
+
+QWidget* App::window(ScreenId screen) const {
+    const auto found = windows_.find(screen);
+    return found == windows_.end() ? nullptr : found->second.data();
+}
+
+void App::open(ScreenId screen) {
+    if (screen == ScreenId::None) {
+        return;
+    }
+    QWidget* widget = create_screen(screen, context_);
+    if (widget == nullptr) {
+        return;
+    }
+    widget->setAttribute(Qt::WA_DeleteOnClose);
+    windows_[screen] = widget;
+    widget->show();
+    widget->raise();
+    widget->activateWindow();
+}
+
+void App::close_help() {
+    if (QWidget* help = window(ScreenId::Help)) {
+        help->close();
+    }
+}
+
+bool App::help_open() const {
+    const QWidget* help = window(ScreenId::Help);
+    return help != nullptr && help->isVisible();
+}
+
+void App::end_program() {
+    // Leaves the event loop at once: no window's close handler runs, nothing is asked.
+    for (auto& [id, window] : windows_) {
+        if (window) {
+            window->hide();
+        }
+    }
+    QCoreApplication::exit(0);
+}
+
+} // namespace tallaroo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "state/GameState.h"
+#include "state/Navigator.h"
+#include "ui/Services.h"
+
+namespace tallaroo {
+
+// Everything the screens share for the whole run: the game state, the outside world, the
+// way to open other screens, and each screen's running values, which outlive the screen
+// itself because it is closed and opened again for every round, question and page.
+struct AppContext {
+    AppContext(Services services_in, Navigator& navigator_in)
+        : services(services_in), navigator(navigator_in) {}
+
+    GameState state;
+    Services services;
+    Navigator& navigator;
+};
+
+} // namespace tallaroo

@@ -1,0 +1,83 @@
+#include "Startup.h"
+
+#include "content/ClueCatalogue.h"
+#include "scores/ScoreHistory.h"
+#include "state/GameState.h"
+#include "ui/Cp1252.h"
+
+#include <cmath>
+
+namespace tallaroo {
+
+bool display_needs_warning(double display_width_twips) {
+    return std::lround(display_width_twips) != 12000;
+}
+
+bool font_needs_warning(int font_test_width_pixels) { return font_test_width_pixels > 70; }
+
+const std::string& display_message_text() {
+    static const std::string text =
+        "Tallaroo requires 800 x 600 screen resolution with small fonts to display properly.\n"
+        "\n"
+        "To change your screen resolution:\n"
+        "1.  Right click anywhere on your Desktop\n"
+        "2.  Select Properties\n"
+        "3.  Click on Settings\n"
+        "4.  Under screen area select 800 x 600\n"
+        "\n"
+        "Click on yes if you'd like to continue the game anyway\n"
+        "Click on no if you'd like to exit the game and adjust your screen settings";
+    return text;
+}
+
+const std::string& font_message_text() {
+    static const std::string text =
+        "Tallaroo requires small fonts (the default windows setting) to display properly.\n"
+        "\n"
+        "To change your fonts:\n"
+        "1.  Right click anywhere on your Desktop\n"
+        "2.  Select Properties\n"
+        "3.  Click on Settings\n"
+        "4.  click on the advanced button\n"
+        "5. Select small fonts\n"
+        "\n"
+        "Click on yes if you'd like to continue the game anyway\n"
+        "Click on no if you'd like to exit the game and adjust your screen settings";
+    return text;
+}
+
+StartupLoad load_game_state(GameState& state) {
+    StartupLoad result;
+    set_fixed_geography(state);
+    const CatalogueLoad catalogue = load_clue_catalogue(state);
+    if (!catalogue.opened) {
+        result.error_title = "Tallaroo cannot start";
+        result.error_text = std::string("The clue catalogue ") + catalogue_file_name +
+                            " could not be opened. It must lie in the folder Tallaroo is "
+                            "started from.\n\nTallaroo will now close.";
+        return result;
+    }
+    if (!catalogue.usable()) {
+        result.error_title = "Tallaroo cannot start";
+        result.error_text = std::string("The clue catalogue ") + catalogue_file_name +
+                            " is damaged:\n";
+        for (const auto& problem : catalogue.problems) {
+            result.error_text += '\n';
+            result.error_text += cp1252_to_utf8(problem);
+        }
+        result.error_text += "\n\nTallaroo will now close.";
+        return result;
+    }
+    set_startup_defaults(state);
+    if (!read_player_names(state)) {
+        result.error_title = "Tallaroo cannot start";
+        result.error_text = std::string("The score history file ") + history_file_name +
+                            " could neither be created nor read in the folder Tallaroo is "
+                            "started from.\n\nTallaroo will now close.";
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+} // namespace tallaroo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace tallaroo {
+
+struct GameState;
+
+inline constexpr const char* startup_message_title = "Please Change Screen Resolution";
+
+// The display check: anything but 800 pixels at 15 twips a pixel asks.
+bool display_needs_warning(double display_width_twips);
+// The font check: a test label wider than 70 pixels means large interface fonts.
+bool font_needs_warning(int font_test_width_pixels);
+
+const std::string& display_message_text();
+const std::string& font_message_text();
+
+struct StartupLoad {
+    bool ok = false;
+    std::string error_title;
+    std::string error_text;  // UTF-8, for a message box
+};
+
+// Steps of start-up that fill the game state: fixed geography, the clue catalogue with its
+// limits checked, the defaults, and the known players (creating the history file if needed).
+StartupLoad load_game_state(GameState& state);
+
+} // namespace tallaroo

@@ -1,0 +1,112 @@
+#include "StartupForm.h"
+
+#include "AppContext.h"
+#include "Startup.h"
+#include "ui/Widgets.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace tallaroo {
+
+QPixmap splash_picture() {
+    static const QPixmap picture = [] {
+        QPixmap loaded(QStringLiteral(":/shell/splash.png"));
+        if (!loaded.isNull()) {
+            return loaded;
+        }
+        // Without the bundled picture, a calm gradient still carries the white captions.
+        QPixmap fallback(536, 284);
+        QPainter p(&fallback);
+        QLinearGradient gradient(0, 0, 0, 284);
+        gradient.setColorAt(0, QColor(12, 40, 92));
+        gradient.setColorAt(1, QColor(8, 96, 110));
+        p.fillRect(fallback.rect(), gradient);
+        return fallback;
+    }();
+    return picture;
+}
+
+namespace {
+QLabel* caption(QWidget* parent, const char* name, const QString& text, const QFont& font,
+                int top, int height) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    label->setGeometry(0, top, 536, height);
+    return label;
+}
+} // namespace
+
+StartupForm::StartupForm(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), context_(context) {
+    setObjectName(QStringLiteral("startup_form"));
+    setFixedSize(536, 284);
+    setAccessibleName(QStringLiteral("Tallaroo is starting"));
+
+    caption(this, "maker_label", QStringLiteral("Kestrand Software's"),
+            make_font(QStringLiteral("Arial"), 14, true), 48, 30);
+    caption(this, "product_label", QStringLiteral("Tallaroo"),
+            make_font(QStringLiteral("Times New Roman"), 48, true, true), 82, 80);
+    caption(this, "version_label", QStringLiteral("Version 2.0"),
+            make_font(QStringLiteral("Arial"), 12, true), 178, 24);
+    caption(this, "company_label", QStringLiteral("Kestrand Software"),
+            make_font(QStringLiteral("Arial"), 12), 206, 24);
+
+    font_test_label_ = new QLabel(QStringLiteral("test font length"), this);
+    font_test_label_->setObjectName(QStringLiteral("font_test_label"));
+    font_test_label_->setFont(QApplication::font());
+    font_test_label_->adjustSize();
+    font_test_label_->hide();
+
+    timer_.setInterval(1000);
+    connect(&timer_, &QTimer::timeout, this, &StartupForm::tick);
+}
+
+int StartupForm::font_test_width() const {
+    return text_width_device_pixels(font_test_label_->font(), font_test_label_->text(), this);
+}
+
+bool StartupForm::run_opening_steps() {
+    auto& messages = context_.services.messages;
+    auto ask = [&](const std::string& text) {
+        return messages.show(text, startup_message_title, MessageIcon::Warning,
+                             MessageButtons::YesNo,
+                             MessageAnswer::Yes) == MessageAnswer::Yes;
+    };
+    if (display_needs_warning(display_width_twips(screen())) && !ask(display_message_text())) {
+        return false;
+    }
+    if (font_needs_warning(font_test_width()) && !ask(font_message_text())) {
+        return false;
+    }
+    const StartupLoad load = load_game_state(context_.state);
+    centre_on_screen(this);
+    if (!load.ok) {
+        messages.show(load.error_text, load.error_title, MessageIcon::Critical,
+                      MessageButtons::Ok, MessageAnswer::Ok);
+        return false;
+    }
+    return true;
+}
+
+void StartupForm::tick() {
+    ++splash_ticks_;
+    if (splash_ticks_ == 3) {
+        timer_.stop();
+        close();
+        context_.navigator.open(ScreenId::SignIn);
+    }
+}
+
+void StartupForm::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(rect(), splash_picture());
+}
+
+} // namespace tallaroo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+
+namespace tallaroo {
+
+struct AppContext;
+
+// The splash screen: shows the picture and captions for three ticks of its timer, then
+// hands over to the sign-in screen.
+class StartupForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit StartupForm(AppContext& context, QWidget* parent = nullptr);
+
+    // The opening steps: display and font checks, the game state, placement. False when the
+    // program must end (the player answered No, or a file could not be used).
+    bool run_opening_steps();
+    // One tick of the 1000 ms timer (the timer calls it; tests call it directly).
+    void tick();
+    int splash_ticks() const { return splash_ticks_; }
+    int font_test_width() const;
+    QTimer& timer() { return timer_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    AppContext& context_;
+    QLabel* font_test_label_ = nullptr;
+    QTimer timer_;
+    int splash_ticks_ = 0;
+};
+
+// The splash picture, shared with the welcome and About screens.
+QPixmap splash_picture();
+
+} // namespace tallaroo

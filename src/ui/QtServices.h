@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Clock.h"
+#include "MessageBoxes.h"
+#include "Printer.h"
+#include "SoundPlayer.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QSoundEffect;
+class QWidget;
+
+namespace tallaroo {
+
+class QtClock : public Clock {
+public:
+    QtClock();
+    double seconds_since_midnight() const override;
+    Date today() const override;
+    double monotonic_seconds() const override;
+
+private:
+    QElapsedTimer monotonic_;
+};
+
+// Preloads the game's WAV files from the working folder. A file that is missing or whose
+// RIFF header does not hold up is skipped: a broken file could otherwise stay "loading"
+// forever and hang the program at exit.
+class QtSoundPlayer : public SoundPlayer {
+public:
+    explicit QtSoundPlayer(const std::vector<std::string>& file_names);
+    ~QtSoundPlayer() override;
+    void play(const std::string& file_name) override;
+    bool loaded(const std::string& file_name) const;
+
+private:
+    std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
+    QSoundEffect* current_ = nullptr;
+};
+
+// True when the file is a PCM WAV whose chunk sizes fit the file.
+bool wav_file_is_sound(const QString& path);
+
+// Prints to the default printer, or to a PDF file when one is given (used by tests).
+class QtPrinter : public Printer {
+public:
+    QtPrinter() = default;
+    explicit QtPrinter(QString pdf_file) : pdf_file_(std::move(pdf_file)) {}
+    bool print_job(const std::string& title, const std::string& text) override;
+
+private:
+    QString pdf_file_;
+};
+
+class QtMessageBoxes : public MessageBoxes {
+public:
+    MessageAnswer show(const std::string& text, const std::string& title, MessageIcon icon,
+                       MessageButtons buttons, MessageAnswer default_button) override;
+};
+
+} // namespace tallaroo

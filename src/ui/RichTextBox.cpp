@@ -1,0 +1,99 @@
+#include "RichTextBox.h"
+
+#include "Widgets.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace tallaroo {
+
+RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setAcceptRichText(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+}
+
+int RichTextBox::view_offset_to_position(const std::string& view, int offset) {
+    int position = 0;
+    const int end = std::min<int>(offset, static_cast<int>(view.size()));
+    for (int i = 0; i < end; ++i) {
+        // CR LF is one line end in the document; the LF adds nothing.
+        if (view[i] == '\n' && i > 0 && view[i - 1] == '\r') {
+            continue;
+        }
+        ++position;
+    }
+    return position;
+}
+
+void RichTextBox::set_view_text(const std::string& cp1252_text) {
+    view_ = cp1252_text;
+    QString text = from_cp1252(cp1252_text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+    setPlainText(text);
+    moveCursor(QTextCursor::Start);
+}
+
+void RichTextBox::set_right_margin(int pixels) {
+    setViewportMargins(0, 0, pixels, 0);
+}
+
+void RichTextBox::set_back_colour(const QColor& colour) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, colour);
+    setPalette(pal);
+}
+
+void RichTextBox::make_bold(int start, int length) {
+    if (length <= 0) {
+        return;
+    }
+    const int from = view_offset_to_position(view_, start);
+    const int to = view_offset_to_position(view_, start + length);
+    QTextCursor cursor(document());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    format.setFontWeight(QFont::Bold);
+    cursor.mergeCharFormat(format);
+}
+
+void RichTextBox::place_caret(int offset) {
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(view_offset_to_position(view_, std::max(0, offset)));
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+int RichTextBox::caret_offset_in_view() const {
+    const int target = textCursor().position();
+    int position = 0;
+    for (int i = 0; i < static_cast<int>(view_.size()); ++i) {
+        if (position == target) {
+            return i;
+        }
+        if (!(view_[i] == '\n' && i > 0 && view_[i - 1] == '\r')) {
+            ++position;
+        }
+    }
+    return static_cast<int>(view_.size());
+}
+
+QString RichTextBox::bold_text() const {
+    QString bold;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().fontWeight() >= QFont::Bold) {
+                bold += fragment.text();
+            }
+        }
+    }
+    return bold;
+}
+
+} // namespace tallaroo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QTextEdit>
+#include <string>
+
+namespace tallaroo {
+
+// The box every essay view uses. Offsets given to it are those of the essay reader, which
+// count the CR LF of a line end as two characters; the box translates them to its own
+// positions, where a line end is one.
+class RichTextBox : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit RichTextBox(QWidget* parent = nullptr);
+
+    // Replaces the text (CP-1252 bytes) and clears any bold.
+    void set_view_text(const std::string& cp1252_text);
+    const std::string& view_text() const { return view_; }
+    // The right margin inside the box, in pixels.
+    void set_right_margin(int pixels);
+    void set_back_colour(const QColor& colour);
+    // Makes the range bold; a zero length does nothing.
+    void make_bold(int start, int length);
+    // Puts the caret at the offset (clamped to the end of the text) and scrolls to it.
+    void place_caret(int offset);
+    int caret_offset_in_view() const;
+
+    // The document position of a view offset.
+    static int view_offset_to_position(const std::string& view, int offset);
+    // The bold text currently shown, in the box's own characters (for tests and checks).
+    QString bold_text() const;
+
+private:
+    std::string view_;
+};
+
+} // namespace tallaroo

@@ -1,0 +1,130 @@
+#include "Widgets.h"
+
+#include "Cp1252.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QWidget>
+
+namespace tallaroo {
+
+QString from_cp1252(const std::string& bytes) {
+    const std::u32string points = cp1252_to_code_points(bytes);
+    QString text;
+    text.reserve(static_cast<qsizetype>(points.size()));
+    for (char32_t cp : points) {
+        text.append(QChar(static_cast<char16_t>(cp)));
+    }
+    return text;
+}
+
+std::optional<std::string> to_cp1252(const QString& text) {
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar ch : text) {
+        if (ch.isSurrogate()) {
+            return std::nullopt;
+        }
+        const auto mapped = code_point_to_cp1252(ch.unicode());
+        if (!mapped) {
+            return std::nullopt;
+        }
+        out += *mapped;
+    }
+    return out;
+}
+
+namespace {
+QCursor draw_hand_cursor() {
+    // A pointing hand, index finger up; the hot spot is the fingertip.
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath hand;
+    hand.addRoundedRect(QRectF(10, 1, 6, 18), 3, 3);    // index finger
+    hand.addRoundedRect(QRectF(15, 10, 5, 10), 2.5, 2.5);  // middle finger
+    hand.addRoundedRect(QRectF(19, 11, 5, 9), 2.5, 2.5);   // ring finger
+    hand.addRoundedRect(QRectF(23, 12, 4, 8), 2, 2);       // little finger
+    hand.addRoundedRect(QRectF(10, 14, 17, 14), 5, 5);     // palm
+    QPainterPath thumb;
+    thumb.moveTo(11, 22);
+    thumb.cubicTo(8, 19, 4, 15, 3, 17);
+    thumb.cubicTo(2, 19, 6, 24, 10, 27);
+    hand = hand.united(thumb);
+    p.setPen(QPen(Qt::black, 1.4));
+    p.setBrush(Qt::white);
+    p.drawPath(hand.simplified());
+    p.end();
+    return QCursor(QPixmap::fromImage(image), 13, 1);
+}
+} // namespace
+
+const QCursor& hand_cursor() {
+    static const QCursor cursor = draw_hand_cursor();
+    return cursor;
+}
+
+const QCursor& no_drop_cursor() {
+    static const QCursor cursor(Qt::ForbiddenCursor);
+    return cursor;
+}
+
+void set_clickable(QWidget* widget, bool clickable) {
+    widget->setCursor(clickable ? hand_cursor() : no_drop_cursor());
+}
+
+bool shows_hand(const QWidget* widget) {
+    return widget->testAttribute(Qt::WA_SetCursor) &&
+           widget->cursor().shape() == Qt::BitmapCursor;
+}
+
+QFont make_font(const QString& face, double points, bool bold, bool italic) {
+    QFont font(face);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QFont default_interface_font() { return make_font(QStringLiteral("Arial"), 7.5); }
+
+void centre_on_screen(QWidget* window) {
+    const QScreen* screen = window->screen() != nullptr ? window->screen()
+                                                        : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->geometry();
+    const QSize size = window->frameGeometry().size();
+    const double twips_per_pixel = 1440.0 / screen->logicalDotsPerInchY();
+    const double left = (area.width() - size.width()) / 2.0;
+    const double top = (area.height() - size.height()) / 2.0 - 200.0 / twips_per_pixel;
+    window->move(area.left() + static_cast<int>(left), area.top() + static_cast<int>(top));
+}
+
+double display_width_twips(const QScreen* screen) {
+    if (screen == nullptr) {
+        return 0;
+    }
+    return screen->geometry().width() * 1440.0 / screen->logicalDotsPerInchX();
+}
+
+int text_width_device_pixels(const QFont& font, const QString& text, const QWidget* widget) {
+    const QFontMetricsF metrics(font);
+    const double ratio = widget != nullptr ? widget->devicePixelRatioF() : qApp->devicePixelRatio();
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(text) * ratio));
+}
+
+QPixmap load_bitmap(const std::string& file_name) {
+    QPixmap pixmap;
+    pixmap.load(QString::fromStdString(file_name));
+    return pixmap;
+}
+
+} // namespace tallaroo

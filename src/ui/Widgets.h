@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QCursor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <optional>
+#include <string>
+
+class QWidget;
+class QScreen;
+
+namespace tallaroo {
+
+// Text of the game's files (CP-1252 bytes) for a widget, and back. to_cp1252 gives nothing
+// when the text holds a character CP-1252 cannot store.
+QString from_cp1252(const std::string& bytes);
+std::optional<std::string> to_cp1252(const QString& text);
+
+// The hand pointer over what can be clicked, and the stock no-drop pointer over what cannot.
+const QCursor& hand_cursor();
+const QCursor& no_drop_cursor();
+// Gives the widget the hand or the no-drop pointer; screens read clickability from it.
+void set_clickable(QWidget* widget, bool clickable);
+bool shows_hand(const QWidget* widget);
+
+// A font by face and point size as the screens name them ("Arial", 14.25 points).
+QFont make_font(const QString& face, double points, bool bold = false, bool italic = false);
+
+// The interface font of the whole program; chosen so that "test font length" measures at
+// most 70 device pixels on a standard 96 dpi display and more at 120 dpi.
+QFont default_interface_font();
+
+// Every screen's place: centred, then 200 twips higher.
+void centre_on_screen(QWidget* window);
+// 1440 per logical inch.
+double display_width_twips(const QScreen* screen);
+// Width of a label sized to its text, in device pixels.
+int text_width_device_pixels(const QFont& font, const QString& text, const QWidget* widget);
+
+// A bitmap of the working folder by bare name; null when missing or unreadable.
+QPixmap load_bitmap(const std::string& file_name);
+
+} // namespace tallaroo
