@@ -1,0 +1,281 @@
+// Draws the game's map pictures as SVG files, to be rasterised by
+// make-pictures.sh:
+//   node draw.mjs states OUTDIR       N_lrd.svg and N_srd.svg for N = 1..50
+//   node draw.mjs backgrounds OUTDIR  capital4.svg, splash.svg, goodbye.svg
+// Boundaries: U.S. Census Bureau cartographic boundaries (public domain),
+// as packaged by us-atlas.
+
+import { readFileSync, writeFileSync, mkdirSync } from "node:fs";
+import { createRequire } from "node:module";
+import { feature, mesh } from "topojson-client";
+import { geoBounds, geoCentroid, geoConicEqualArea, geoContains, geoIdentity, geoPath } from "d3-geo";
+
+const require = createRequire(import.meta.url);
+const atlas = (name) => JSON.parse(readFileSync(require.resolve(`us-atlas/${name}`), "utf8"));
+
+// Catalogue order (the game's state numbers), region, and capital [longitude, latitude].
+const STATES = [
+  ["Alaska", 7, [-134.4197, 58.3019]],
+  ["Connecticut", 1, [-72.6734, 41.7658]],
+  ["Illinois", 4, [-89.6501, 39.7817]],
+  ["Delaware", 2, [-75.5244, 39.1582]],
+  ["Alabama", 3, [-86.3, 32.3668]],
+  ["Maine", 1, [-69.7795, 44.3106]],
+  ["Massachusetts", 1, [-71.0589, 42.3601]],
+  ["Arizona", 7, [-112.074, 33.4484]],
+  ["Florida", 2, [-84.2807, 30.4383]],
+  ["Arkansas", 3, [-92.2896, 34.7465]],
+  ["Iowa", 5, [-93.625, 41.5868]],
+  ["Colorado", 6, [-104.9903, 39.7392]],
+  ["Indiana", 4, [-86.1581, 39.7684]],
+  ["Georgia", 2, [-84.388, 33.749]],
+  ["Michigan", 4, [-84.5555, 42.7325]],
+  ["Minnesota", 4, [-93.09, 44.9537]],
+  ["Kentucky", 3, [-84.8733, 38.2009]],
+  ["California", 7, [-121.4944, 38.5816]],
+  ["Hawaii", 7, [-157.8583, 21.3069]],
+  ["New Hampshire", 1, [-71.5376, 43.2081]],
+  ["New Jersey", 1, [-74.7597, 40.2206]],
+  ["Louisiana", 3, [-91.1871, 30.4515]],
+  ["Kansas", 5, [-95.6752, 39.0473]],
+  ["Mississippi", 3, [-90.1848, 32.2988]],
+  ["Oklahoma", 3, [-97.5164, 35.4676]],
+  ["New York", 1, [-73.7562, 42.6526]],
+  ["New Mexico", 7, [-105.9378, 35.687]],
+  ["Oregon", 7, [-123.0351, 44.9429]],
+  ["Tennessee", 3, [-86.7816, 36.1627]],
+  ["Idaho", 6, [-116.2023, 43.615]],
+  ["Missouri", 5, [-92.1735, 38.5767]],
+  ["Ohio", 4, [-82.9988, 39.9612]],
+  ["Washington", 7, [-122.9007, 47.0379]],
+  ["Texas", 3, [-97.7431, 30.2672]],
+  ["Wisconsin", 4, [-89.4012, 43.0731]],
+  ["Maryland", 2, [-76.4922, 38.9784]],
+  ["North Carolina", 2, [-78.6382, 35.7796]],
+  ["Montana", 6, [-112.0391, 46.5891]],
+  ["South Carolina", 2, [-81.0348, 34.0007]],
+  ["Virginia", 2, [-77.436, 37.5407]],
+  ["Nevada", 6, [-119.7674, 39.1638]],
+  ["Nebraska", 5, [-96.7026, 40.8136]],
+  ["Utah", 6, [-111.891, 40.7608]],
+  ["Pennsylvania", 1, [-76.8867, 40.2732]],
+  ["Wyoming", 6, [-104.8202, 41.14]],
+  ["Rhode Island", 1, [-71.4128, 41.824]],
+  ["Vermont", 1, [-72.5754, 44.2601]],
+  ["North Dakota", 5, [-100.7837, 46.8083]],
+  ["West Virginia", 2, [-81.6326, 38.3498]],
+  ["South Dakota", 5, [-100.351, 44.3683]],
+];
+
+// One colour per region: fill, and a darker edge of the same hue.
+const REGION = {
+  1: { fill: "#5b8ed8", edge: "#2f5d9e", tint: "#c9dbf3" }, // New England and Middle Atlantic
+  2: { fill: "#ef8354", edge: "#b4532a", tint: "#f8d5c4" }, // South Atlantic
+  3: { fill: "#e9be3c", edge: "#a9821a", tint: "#f6e6b1" }, // South Central
+  4: { fill: "#55b06a", edge: "#2f7a43", tint: "#cae8d0" }, // Great Lakes
+  5: { fill: "#a878d4", edge: "#6d4699", tint: "#e2d3f1" }, // Plains
+  6: { fill: "#3bb3ad", edge: "#217a76", tint: "#c3e8e6" }, // Rocky Mountain
+  7: { fill: "#e46a95", edge: "#a83a62", tint: "#f6cddc" }, // Pacific and Southwestern
+};
+
+const SIZES = { lrd: [161, 149, 7], srd: [123, 110, 6] }; // width, height, margin
+
+const fmt = (n) => (Math.round(n * 100) / 100).toString();
+
+function svgDocument(width, height, body) {
+  return `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="0 0 ${width} ${height}">\n${body}\n</svg>\n`;
+}
+
+function star(cx, cy, outer, inner = outer * 0.45) {
+  const points = [];
+  for (let i = 0; i < 10; i++) {
+    const r = i % 2 ? inner : outer;
+    const a = -Math.PI / 2 + (i * Math.PI) / 5;
+    points.push(`${fmt(cx + r * Math.cos(a))},${fmt(cy + r * Math.sin(a))}`);
+  }
+  return points.join(" ");
+}
+
+// The fifty states and DC (DC is drawn as a neighbour so no hole shows
+// between Maryland and Virginia); the territories are left out.
+function loadStates() {
+  const us = atlas("states-10m.json");
+  const shapes = feature(us, us.objects.states).features.filter((f) => Number(f.id) <= 56);
+  const byName = new Map(shapes.map((f) => [f.properties.name, f]));
+  for (const [name] of STATES) if (!byName.has(name)) throw new Error(`no boundary for ${name}`);
+  return { shapes, byName };
+}
+
+// Keeps only the polygons of a shape that a test accepts, for fitting the view.
+function polygonsWhere(shape, keep) {
+  const g = shape.geometry;
+  const polygons = g.type === "Polygon" ? [g.coordinates] : g.coordinates;
+  const kept = polygons.filter((p) => keep(geoCentroid({ type: "Polygon", coordinates: p })));
+  return { type: "Feature", geometry: { type: "MultiPolygon", coordinates: kept } };
+}
+
+// What the view is fitted to: Alaska without the Aleutians west of 171 W
+// (they run off the left edge), Hawaii's eight main islands only.
+function fitShape(name, shape) {
+  if (name === "Alaska") return polygonsWhere(shape, ([lon]) => lon > -171 && lon < 0);
+  if (name === "Hawaii") return polygonsWhere(shape, ([lon]) => lon > -160.6);
+  return shape;
+}
+
+// An equal-area conic centred on the state, so each state stands north-up
+// with little distortion, fitted to the picture with a margin.
+function projectionFor(target, width, height, margin) {
+  const [[, south], [, north]] = geoBounds(target);
+  const [lon] = geoCentroid(target);
+  const span = north - south;
+  return geoConicEqualArea()
+    .rotate([-lon, 0])
+    .parallels([south + span / 6, north - span / 6])
+    .fitExtent([[margin, margin], [width - margin, height - margin]], target);
+}
+
+function drawStates(outDir) {
+  const { shapes, byName } = loadStates();
+  mkdirSync(outDir, { recursive: true });
+  STATES.forEach(([name, region, capital], index) => {
+    const number = index + 1;
+    const shape = byName.get(name);
+    if (!geoContains(shape, capital)) throw new Error(`capital of ${name} lies outside it`);
+    const colours = REGION[region];
+    for (const [suffix, [width, height, margin]] of Object.entries(SIZES)) {
+      const projection = projectionFor(fitShape(name, shape), width, height, margin);
+      const path = geoPath(projection).digits(2);
+      const others = shapes
+        .filter((f) => f !== shape)
+        .map((f) => path(f))
+        .filter(Boolean)
+        .join("");
+      const [x, y] = projection(capital);
+      const r = suffix === "lrd" ? 6 : 5;
+      const body = [
+        `<rect width="${width}" height="${height}" fill="#ffffff"/>`,
+        `<path d="${others}" fill="#e9e6df" stroke="#ffffff" stroke-width="0.8" stroke-linejoin="round"/>`,
+        `<path d="${path(shape)}" fill="${colours.fill}" stroke="${colours.edge}" stroke-width="1" stroke-linejoin="round"/>`,
+        `<polygon points="${star(x, y, r)}" fill="#c8102e" stroke="#ffffff" stroke-width="1.1" stroke-linejoin="round"/>`,
+      ].join("\n");
+      writeFileSync(`${outDir}/${number}_${suffix}.svg`, svgDocument(width, height, body));
+    }
+  });
+}
+
+// The fifty states in the familiar inset layout, as paths scaled into a box.
+function nationPaths(box) {
+  const us = atlas("states-albers-10m.json");
+  const states = feature(us, us.objects.states).features;
+  const regionOf = new Map(STATES.map(([name, region]) => [name, region]));
+  const projection = geoIdentity().fitExtent(box, feature(us, us.objects.nation));
+  const path = geoPath(projection).digits(2);
+  const byRegion = {};
+  for (const f of states) {
+    const region = regionOf.get(f.properties.name);
+    if (!region) continue; // DC is too small to matter at this size
+    (byRegion[region] ??= []).push(path(f));
+  }
+  return {
+    byRegion,
+    nation: path(feature(us, us.objects.nation)),
+    borders: path(mesh(us, us.objects.states, (a, b) => a !== b)),
+  };
+}
+
+function signInBackground() {
+  const [width, height] = [640, 480];
+  const map = nationPaths([[28, 70], [612, 430]]);
+  const regions = Object.entries(map.byRegion)
+    .map(([region, d]) => `<path d="${d.join("")}" fill="${REGION[region].tint}"/>`)
+    .join("\n");
+  return svgDocument(width, height, [
+    `<defs>`,
+    `<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#eef5fa"/><stop offset="1" stop-color="#dbe8f1"/></linearGradient>`,
+    `<radialGradient id="glow" cx="0.5" cy="0.45" r="0.6"><stop offset="0" stop-color="#ffffff" stop-opacity="0.7"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>`,
+    `<filter id="soft" x="-5%" y="-5%" width="110%" height="110%"><feGaussianBlur stdDeviation="4"/></filter>`,
+    `</defs>`,
+    `<rect width="${width}" height="${height}" fill="url(#sky)"/>`,
+    `<rect width="${width}" height="${height}" fill="url(#glow)"/>`,
+    graticule(width, height, "#c9d9e5", 0.6),
+    `<path d="${map.nation}" fill="#9fb4c4" opacity="0.45" transform="translate(3,4)" filter="url(#soft)"/>`,
+    regions,
+    `<path d="${map.borders}" fill="none" stroke="#ffffff" stroke-width="0.9" stroke-linejoin="round"/>`,
+    `<path d="${map.nation}" fill="none" stroke="#9db0bf" stroke-width="0.9" stroke-linejoin="round"/>`,
+  ].join("\n"));
+}
+
+// Gentle curved lines, like a globe's grid, behind the maps.
+function graticule(width, height, colour, opacity) {
+  const lines = [];
+  for (let i = -4; i <= 14; i++) {
+    const x = (i * width) / 10;
+    lines.push(`M${fmt(x)},0 Q${fmt(x + width * 0.06)},${fmt(height / 2)} ${fmt(x)},${height}`);
+  }
+  for (let j = 1; j < 8; j++) {
+    const y = (j * height) / 8;
+    lines.push(`M0,${fmt(y)} Q${fmt(width / 2)},${fmt(y - height * 0.08)} ${width},${fmt(y)}`);
+  }
+  return `<path d="${lines.join(" ")}" fill="none" stroke="${colour}" stroke-width="0.8" opacity="${opacity}"/>`;
+}
+
+// Deep blue-green shades, one per region: a quiet, stylised map.
+const SPLASH_SHADES = { 1: "#1d5b7e", 2: "#17607a", 3: "#1a6b78", 4: "#185670", 5: "#1f6a84", 6: "#1a5f6c", 7: "#215474" };
+
+function splashBackground() {
+  const [width, height] = [536, 284];
+  const map = nationPaths([[70, 30], [466, 270]]);
+  const regions = Object.entries(map.byRegion)
+    .map(([region, d]) => `<path d="${d.join("")}" fill="${SPLASH_SHADES[region]}"/>`)
+    .join("\n");
+  return svgDocument(width, height, [
+    `<defs>`,
+    `<linearGradient id="deep" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#071f3a"/><stop offset="0.55" stop-color="#0a3352"/><stop offset="1" stop-color="#08474f"/></linearGradient>`,
+    `<radialGradient id="light" cx="0.5" cy="0.5" r="0.55"><stop offset="0" stop-color="#2a7f9a" stop-opacity="0.35"/><stop offset="1" stop-color="#2a7f9a" stop-opacity="0"/></radialGradient>`,
+    `<radialGradient id="vignette" cx="0.5" cy="0.5" r="0.75"><stop offset="0.6" stop-color="#000000" stop-opacity="0"/><stop offset="1" stop-color="#000814" stop-opacity="0.55"/></radialGradient>`,
+    `<filter id="blur"><feGaussianBlur stdDeviation="7"/></filter>`,
+    `</defs>`,
+    `<rect width="${width}" height="${height}" fill="url(#deep)"/>`,
+    `<rect width="${width}" height="${height}" fill="url(#light)"/>`,
+    graticule(width, height, "#5fb0c8", 0.15),
+    `<path d="${map.nation}" fill="#3fb8d0" opacity="0.22" filter="url(#blur)"/>`,
+    regions,
+    `<path d="${map.borders}" fill="none" stroke="#5ec3d8" stroke-width="0.6" opacity="0.35" stroke-linejoin="round"/>`,
+    `<path d="${map.nation}" fill="none" stroke="#8fdcea" stroke-width="0.9" opacity="0.5" stroke-linejoin="round"/>`,
+    `<rect width="${width}" height="${height}" fill="url(#vignette)"/>`,
+  ].join("\n"));
+}
+
+// Dark cyan dusk over the country's silhouette; the upper part stays calm
+// for the white farewell lines.
+function goodbyeBackground() {
+  const [width, height] = [480, 300];
+  const map = nationPaths([[60, 140], [460, 296]]);
+  return svgDocument(width, height, [
+    `<defs>`,
+    `<linearGradient id="dusk" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#04303a"/><stop offset="0.5" stop-color="#0a5561"/><stop offset="0.75" stop-color="#16777c"/><stop offset="0.9" stop-color="#8a7a5a"/><stop offset="1" stop-color="#b9824e"/></linearGradient>`,
+    `<radialGradient id="sun" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffe2a0" stop-opacity="0.95"/><stop offset="0.4" stop-color="#f4b066" stop-opacity="0.6"/><stop offset="1" stop-color="#e08a4a" stop-opacity="0"/></radialGradient>`,
+    `<linearGradient id="land" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#053842"/><stop offset="1" stop-color="#021c22"/></linearGradient>`,
+    `</defs>`,
+    `<rect width="${width}" height="${height}" fill="url(#dusk)"/>`,
+    `<circle cx="150" cy="196" r="84" fill="url(#sun)"/>`,
+    `<circle cx="150" cy="196" r="20" fill="#ffe6b0" opacity="0.9"/>`,
+    `<path d="${map.nation}" fill="url(#land)" stroke="#2a8c94" stroke-width="0.8" stroke-linejoin="round"/>`,
+    `<path d="${map.borders}" fill="none" stroke="#0f5c66" stroke-width="0.5" opacity="0.9"/>`,
+  ].join("\n"));
+}
+
+function drawBackgrounds(outDir) {
+  mkdirSync(outDir, { recursive: true });
+  writeFileSync(`${outDir}/capital4.svg`, signInBackground());
+  writeFileSync(`${outDir}/splash.svg`, splashBackground());
+  writeFileSync(`${outDir}/goodbye.svg`, goodbyeBackground());
+}
+
+const [command, outDir] = process.argv.slice(2);
+if (command === "states" && outDir) drawStates(outDir);
+else if (command === "backgrounds" && outDir) drawBackgrounds(outDir);
+else {
+  console.error("usage: node draw.mjs states|backgrounds OUTDIR");
+  process.exit(2);
+}
