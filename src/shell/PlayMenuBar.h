@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QMenuBar>
+#include <functional>
+
+class QAction;
+class QCloseEvent;
+
+namespace tallaroo {
+
+struct AppContext;
+
+// The five play screens; their menu captions and closing rules differ slightly.
+enum class PlayScreenKind { ThreeObjectGame, Study, SixObjectGame, IqTest, ScoreSummary };
+
+// The menu bar every play screen shares: Level, Subject, Settings > Sound > On / Off, Help and
+// Exit, with the captions and object names of the given screen. It carries out the menus
+// itself: a Level or Subject entry calls clear_running_values, sets the screen's close flag,
+// closes the screen and opens the screen for the level; Help and About open beside it; Exit
+// asks the quit question and ends on the goodbye screen.
+class PlayMenuBar : public QMenuBar {
+    Q_OBJECT
+public:
+    struct Hooks {
+        // Clears the screen's running values (game total and round score, page counters,
+        // question number and score).
+        std::function<void()> clear_running_values;
+        // show_scores_form's own closing_by_program flag; unused on the other screens, whose
+        // flag is the game state's switching_screens.
+        std::function<void(int)> set_closing_by_program;
+        std::function<int()> closing_by_program;
+    };
+
+    PlayMenuBar(PlayScreenKind kind, AppContext& context, QWidget* screen, Hooks hooks);
+
+    // Sets the check marks from the game state (sound, level, subject).
+    void update_check_marks();
+
+    // For the screen's closeEvent: decides whether a close by the user goes ahead, asking the
+    // quit question where the screen's rules say so (Yes opens the goodbye screen).
+    void handle_close_event(QCloseEvent* event);
+
+    QAction* level_entry(int index) const;    // 0..8
+    QAction* subject_entry(int index) const;  // 0..7
+    QAction* sound_entry(int index) const;    // 0 On, 1 Off
+
+private:
+    PlayScreenKind kind_;
+    AppContext& context_;
+    QWidget* screen_;
+    Hooks hooks_;
+    QAction* levels_[9] = {};
+    QAction* subjects_[8] = {};
+    QAction* sounds_[2] = {};
+};
+
+} // namespace tallaroo
