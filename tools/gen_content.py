@@ -397,7 +397,7 @@ def check_state(report, path, data, shields_for):
             question, answer = pair.get("question"), pair.get("answer")
             if check_catalogue_text(report, where, question, "question", MAX_ZANY_QUESTION_CHARS):
                 check_names(report, where, question, "question", own_terms, shields)
-                if not question.rstrip().endswith("?"):
+                if not question.rstrip().rstrip("'").endswith("?"):
                     report.warn(where, "question does not end with '?'")
             if check_catalogue_text(report, where, answer, "answer", MAX_ZANY_ANSWER_CHARS):
                 check_names(report, where, answer, "answer", own_terms, shields)
