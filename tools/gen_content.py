@@ -178,6 +178,18 @@ def name_hits(text, term, shields):
     return hits
 
 
+# Short and common words say nothing about whether a clue and its sentence match.
+COMMON_WORDS = set(
+    "this that with from their there they them were have been which into also than then when where what "
+    "your about over under more most many much some such only each other these those state states".split())
+
+
+def key_words(text):
+    """Word stems (first five letters) of a text's longer words and all its numbers."""
+    words = re.findall(r"[a-z0-9]+", text.lower())
+    return {w[:5] for w in words if (len(w) >= 4 or w.isdigit()) and w not in COMMON_WORDS}
+
+
 def check_characters(report, where, text, what):
     """Characters that the catalogue or essay format cannot carry, or that the writers agreed to avoid."""
     for ch in sorted(set(text)):
@@ -380,6 +392,9 @@ def check_state(report, path, data, shields_for):
                 elif not 1 <= s <= len(essay[p - 1]):
                     report.error(where, "points at sentence %d of paragraph %d, which has %d" % (
                         s, p, len(essay[p - 1])))
+                elif isinstance(text, str) and key_words(text) and not key_words(text) & key_words(
+                        essay[p - 1][s - 1]):
+                    report.warn(where, "shares no word with paragraph %d sentence %d; is the pointer right?" % (p, s))
             elif not (1 <= p <= 99 and 1 <= s <= 99):
                 report.error(where, "paragraph and sentence must be 1 to 99")
 

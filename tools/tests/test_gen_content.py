@@ -31,14 +31,18 @@ def sample_state(number=23):
     }
 
 
-def check(data, others=()):
-    """Errors from checking one state (others are extra state objects that shield their words)."""
+def check_report(data, others=()):
+    """The report of checking one state (others are extra state objects that shield their words)."""
     with tempfile.TemporaryDirectory() as folder:
         for state in (data,) + tuple(others):
             with open(os.path.join(folder, gc.expected_file_name(state["number"])), "w") as f:
                 json.dump(state, f)
         report, _, _, _ = gc.check_all(folder)
-    return report.errors
+    return report
+
+
+def check(data, others=()):
+    return check_report(data, others).errors
 
 
 class CuttingRules(unittest.TestCase):
@@ -156,6 +160,15 @@ class Checks(unittest.TestCase):
         indiana["derivatives"] = ["Hoosier"]
         indiana["clues"][0]["text"] = "Its capital is Indianapolis"
         self.assertTrue(any("clue 1: text contains 'Indiana'" in e for e in check(indiana)))
+
+    def test_clue_sharing_no_word_with_its_sentence_is_flagged(self):
+        state = sample_state()
+        state["essay"][2][1] = "Sunflowers turn their faces toward the morning sun."
+        state["clues"][4] = {"text": "The sunflower is its state flower", "paragraph": 3, "sentence": 2}
+        state["clues"][5] = {"text": "Its state animal is the bison", "paragraph": 3, "sentence": 2}
+        warnings = check_report(state).warnings
+        self.assertFalse(any("clue 5:" in w for w in warnings), warnings)
+        self.assertTrue(any("clue 6: shares no word with paragraph 3 sentence 2" in w for w in warnings), warnings)
 
     def test_west_virginia_does_not_count_against_virginia(self):
         virginia = sample_state(40)
