@@ -93,7 +93,7 @@ CatalogueLoad parse_clue_catalogue(GameState& state, std::string_view bytes) {
     while (!reader.at_end() && clue_lines_taken < max_catalogue_clue_lines) {
         std::string item = reader.next();
         if (reader.at_end()) {
-            break;  // the item that reaches the end of the file is never taken
+            break; // the item that reaches the end of the file is never taken
         }
         if (item.empty()) {
             continue;
@@ -102,9 +102,8 @@ CatalogueLoad parse_clue_catalogue(GameState& state, std::string_view bytes) {
             ++current;
             if (current <= max_states) {
                 item.pop_back();
-                std::transform(item.begin(), item.end(), item.begin(), [](unsigned char c) {
-                    return static_cast<char>(std::toupper(c));
-                });
+                std::transform(item.begin(), item.end(), item.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
                 state.state_name[current] = item;
                 state.clue_count[current] = 0;
             }
@@ -171,9 +170,8 @@ CatalogueLoad parse_clue_catalogue(GameState& state, std::string_view bytes) {
                                ", there are fewer than two ordinary clues.");
         }
         if (state.state_name[n] != expected[n - 1]) {
-            problems.push_back("State " + std::to_string(n) + " is named \"" +
-                               state.state_name[n] + "\"; in this position it must be " +
-                               expected[n - 1] + ".");
+            problems.push_back("State " + std::to_string(n) + " is named \"" + state.state_name[n] +
+                               "\"; in this position it must be " + expected[n - 1] + ".");
         }
     }
     return result;

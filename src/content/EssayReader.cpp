@@ -58,8 +58,7 @@ std::vector<std::string> split_sentences(std::string_view paragraph) {
     return sentences;
 }
 
-std::string build_essay_view(const std::vector<std::string>& paragraphs,
-                             bool leading_empty_lines) {
+std::string build_essay_view(const std::vector<std::string>& paragraphs, bool leading_empty_lines) {
     std::size_t size = leading_empty_lines ? 4 : 0;
     for (const auto& p : paragraphs) {
         size += p.size() + 4;

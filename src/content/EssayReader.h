@@ -6,9 +6,9 @@
 
 namespace tallaroo {
 
-std::string essay_file_name(int state_number);       // "states7.txt"
-std::string large_picture_name(int state_number);    // "7_lrd.bmp"
-std::string small_picture_name(int state_number);    // "7_srd.bmp"
+std::string essay_file_name(int state_number);    // "states7.txt"
+std::string large_picture_name(int state_number); // "7_lrd.bmp"
+std::string small_picture_name(int state_number); // "7_srd.bmp"
 inline constexpr const char* sign_in_background_name = "capital4.bmp";
 
 // The whole essay file of a state; empty when it is missing or unreadable.
@@ -26,9 +26,9 @@ std::string build_essay_view(const std::vector<std::string>& paragraphs,
                              bool leading_empty_lines = false);
 
 struct SentenceLocation {
-    int start = 0;             // zero-based offset of the bold range in the view
-    int length = 0;            // 0: nothing is bold
-    int paragraph_offset = 0;  // offset of paragraph P in the view
+    int start = 0;            // zero-based offset of the bold range in the view
+    int length = 0;           // 0: nothing is bold
+    int paragraph_offset = 0; // offset of paragraph P in the view
 };
 
 // Where sentence S of paragraph P stands in the view built without leading empty lines.

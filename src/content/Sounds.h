@@ -16,7 +16,7 @@ inline constexpr const char* sound_sign_in = "Musica.wav";
 inline constexpr std::array<const char*, 5> praise_sounds = {
     "tada.wav", "good.wav", "excellent.wav", "yes2.wav", "greatjob.wav"};
 inline constexpr std::array<const char*, 8> all_sound_files = {
-    "tada.wav",    "good.wav",     "excellent.wav", "yes2.wav",
+    "tada.wav",     "good.wav",    "excellent.wav", "yes2.wav",
     "greatjob.wav", "M_Error.wav", "5applaus.wav",  "Musica.wav"};
 
 // Plays the file while the sound switch is on; does nothing otherwise.

@@ -36,16 +36,16 @@ std::string format_record(const ScoreRecord& r) {
 bool name_is_storable(std::string_view name) {
     for (char ch : name) {
         const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x20 || b == 0x7F || b == '"' || b == 0x81 || b == 0x8D || b == 0x8F ||
-            b == 0x90 || b == 0x9D) {
+        if (b < 0x20 || b == 0x7F || b == '"' || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 ||
+            b == 0x9D) {
             return false;
         }
     }
     return true;
 }
 
-bool append_record(const std::string& name, int level, int subject, int score,
-                   const Date& today, const std::string& file_name) {
+bool append_record(const std::string& name, int level, int subject, int score, const Date& today,
+                   const std::string& file_name) {
     if (!name_is_storable(name)) {
         return false;
     }

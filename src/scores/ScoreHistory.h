@@ -13,8 +13,8 @@ struct Date;
 inline constexpr const char* history_file_name = "tallaroo.txt";
 
 struct ScoreRecord {
-    std::string name;  // CP-1252
-    std::string date;  // "MM-DD-YYYY"
+    std::string name; // CP-1252
+    std::string date; // "MM-DD-YYYY"
     int level = 0;
     int subject = 0;
     int score = 0;
@@ -32,8 +32,8 @@ bool name_is_storable(std::string_view cp1252_name);
 
 // Appends one record dated today in a single write. Refuses (returns false) a name that
 // cannot be stored, and reports a file that cannot be opened or written.
-bool append_record(const std::string& name, int level, int subject, int score,
-                   const Date& today, const std::string& file_name = history_file_name);
+bool append_record(const std::string& name, int level, int subject, int score, const Date& today,
+                   const std::string& file_name = history_file_name);
 
 // Every good record in file order. Damaged or foreign lines are skipped; a final line
 // without its CR LF is read.

@@ -24,7 +24,9 @@ bool App::start() {
     return true;
 }
 
-StartupForm* App::splash() const { return splash_.get(); }
+StartupForm* App::splash() const {
+    return splash_.get();
+}
 
 QWidget* App::window(ScreenId screen) const {
     const auto found = windows_.find(screen);

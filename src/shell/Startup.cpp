@@ -13,7 +13,9 @@ bool display_needs_warning(double display_width_twips) {
     return std::lround(display_width_twips) != 12000;
 }
 
-bool font_needs_warning(int font_test_width_pixels) { return font_test_width_pixels > 70; }
+bool font_needs_warning(int font_test_width_pixels) {
+    return font_test_width_pixels > 70;
+}
 
 const std::string& display_message_text() {
     static const std::string text =
@@ -59,8 +61,8 @@ StartupLoad load_game_state(GameState& state) {
     }
     if (!catalogue.usable()) {
         result.error_title = "Tallaroo cannot start";
-        result.error_text = std::string("The clue catalogue ") + catalogue_file_name +
-                            " is damaged:\n";
+        result.error_text =
+            std::string("The clue catalogue ") + catalogue_file_name + " is damaged:\n";
         for (const auto& problem : catalogue.problems) {
             result.error_text += '\n';
             result.error_text += cp1252_to_utf8(problem);

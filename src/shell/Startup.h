@@ -19,7 +19,7 @@ const std::string& font_message_text();
 struct StartupLoad {
     bool ok = false;
     std::string error_title;
-    std::string error_text;  // UTF-8, for a message box
+    std::string error_text; // UTF-8, for a message box
 };
 
 // Steps of start-up that fill the game state: fixed geography, the clue catalogue with its

@@ -31,8 +31,8 @@ QPixmap splash_picture() {
 }
 
 namespace {
-QLabel* caption(QWidget* parent, const char* name, const QString& text, const QFont& font,
-                int top, int height) {
+QLabel* caption(QWidget* parent, const char* name, const QString& text, const QFont& font, int top,
+                int height) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
@@ -76,8 +76,7 @@ bool StartupForm::run_opening_steps() {
     auto& messages = context_.services.messages;
     auto ask = [&](const std::string& text) {
         return messages.show(text, startup_message_title, MessageIcon::Warning,
-                             MessageButtons::YesNo,
-                             MessageAnswer::Yes) == MessageAnswer::Yes;
+                             MessageButtons::YesNo, MessageAnswer::Yes) == MessageAnswer::Yes;
     };
     if (display_needs_warning(display_width_twips(screen())) && !ask(display_message_text())) {
         return false;
@@ -88,8 +87,8 @@ bool StartupForm::run_opening_steps() {
     const StartupLoad load = load_game_state(context_.state);
     centre_on_screen(this);
     if (!load.ok) {
-        messages.show(load.error_text, load.error_title, MessageIcon::Critical,
-                      MessageButtons::Ok, MessageAnswer::Ok);
+        messages.show(load.error_text, load.error_title, MessageIcon::Critical, MessageButtons::Ok,
+                      MessageAnswer::Ok);
         return false;
     }
     return true;

@@ -12,12 +12,11 @@ void clear_state_used(GameState& state) {
 
 void set_fixed_geography(GameState& state) {
     static constexpr int sizes[max_regions + 1] = {0, 9, 8, 8, 6, 6, 6, 7};
-    static constexpr int regions[max_states + 1] = {
-        0, 7, 1, 4, 2, 3, 1, 1, 7, 2, 3, // 1-10
-        5, 6, 4, 2, 4, 4, 3, 7, 7, 1,    // 11-20
-        1, 3, 5, 3, 3, 1, 7, 7, 3, 6,    // 21-30
-        5, 4, 7, 3, 4, 2, 2, 6, 2, 2,    // 31-40
-        6, 5, 6, 1, 6, 1, 1, 5, 2, 5};   // 41-50
+    static constexpr int regions[max_states + 1] = {0, 7, 1, 4, 2, 3, 1, 1, 7, 2, 3, // 1-10
+                                                    5, 6, 4, 2, 4, 4, 3, 7, 7, 1,    // 11-20
+                                                    1, 3, 5, 3, 3, 1, 7, 7, 3, 6,    // 21-30
+                                                    5, 4, 7, 3, 4, 2, 2, 6, 2, 2,    // 31-40
+                                                    6, 5, 6, 1, 6, 1, 1, 5, 2, 5};   // 41-50
     for (int r = 1; r <= max_regions; ++r) {
         state.region_size[r] = sizes[r];
     }

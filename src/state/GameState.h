@@ -8,7 +8,7 @@ namespace tallaroo {
 
 constexpr int max_states = 50;
 constexpr int max_regions = 7;
-constexpr int max_clues = 40;  // clue lines per state, zany lines included
+constexpr int max_clues = 40; // clue lines per state, zany lines included
 constexpr int max_players = 501;
 
 // Flags hold -1 for true and 0 for false, as everywhere in the game state.
@@ -33,7 +33,7 @@ struct GameState {
     std::array<std::array<std::string, 3>, max_states + 1> zany_answer{};
 
     // Players.
-    std::vector<std::string> player_names;  // player_count is its size
+    std::vector<std::string> player_names; // player_count is its size
     std::string player_name;
     std::string greeting_name;
 

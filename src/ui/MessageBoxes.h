@@ -12,9 +12,8 @@ enum class MessageAnswer { Ok, Yes, No };
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    virtual MessageAnswer show(const std::string& text, const std::string& title,
-                               MessageIcon icon, MessageButtons buttons,
-                               MessageAnswer default_button) = 0;
+    virtual MessageAnswer show(const std::string& text, const std::string& title, MessageIcon icon,
+                               MessageButtons buttons, MessageAnswer default_button) = 0;
 };
 
 // The quit question every screen asks.

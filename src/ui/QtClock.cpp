@@ -4,7 +4,9 @@
 
 namespace tallaroo {
 
-QtClock::QtClock() { monotonic_.start(); }
+QtClock::QtClock() {
+    monotonic_.start();
+}
 
 double QtClock::seconds_since_midnight() const {
     return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
@@ -15,6 +17,8 @@ Date QtClock::today() const {
     return Date{d.year(), d.month(), d.day()};
 }
 
-double QtClock::monotonic_seconds() const { return monotonic_.nsecsElapsed() / 1e9; }
+double QtClock::monotonic_seconds() const {
+    return monotonic_.nsecsElapsed() / 1e9;
+}
 
 } // namespace tallaroo

@@ -24,12 +24,18 @@ std::uint64_t splitmix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
 }
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 } // namespace
 
-StdRandomSource::StdRandomSource(std::uint64_t seed) { reseed_bits(seed); }
+StdRandomSource::StdRandomSource(std::uint64_t seed) {
+    reseed_bits(seed);
+}
 
-void StdRandomSource::reseed(double seed) { reseed_bits(std::bit_cast<std::uint64_t>(seed)); }
+void StdRandomSource::reseed(double seed) {
+    reseed_bits(std::bit_cast<std::uint64_t>(seed));
+}
 
 void StdRandomSource::reseed_bits(std::uint64_t seed) {
     for (auto& word : s_) {

@@ -34,7 +34,12 @@ void RichTextBox::set_view_text(const std::string& cp1252_text) {
     view_ = cp1252_text;
     QString text = from_cp1252(cp1252_text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+    setCurrentCharFormat(QTextCharFormat());
     setPlainText(text);
+    // Formats left by the previous text would otherwise carry over.
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.setCharFormat(QTextCharFormat());
     moveCursor(QTextCursor::Start);
 }
 
@@ -73,12 +78,13 @@ int RichTextBox::caret_offset_in_view() const {
     const int target = textCursor().position();
     int position = 0;
     for (int i = 0; i < static_cast<int>(view_.size()); ++i) {
+        if (view_[i] == '\n' && i > 0 && view_[i - 1] == '\r') {
+            continue;
+        }
         if (position == target) {
             return i;
         }
-        if (!(view_[i] == '\n' && i > 0 && view_[i - 1] == '\r')) {
-            ++position;
-        }
+        ++position;
     }
     return static_cast<int>(view_.size());
 }

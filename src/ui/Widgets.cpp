@@ -47,11 +47,11 @@ QCursor draw_hand_cursor() {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath hand;
-    hand.addRoundedRect(QRectF(10, 1, 6, 18), 3, 3);    // index finger
-    hand.addRoundedRect(QRectF(15, 10, 5, 10), 2.5, 2.5);  // middle finger
-    hand.addRoundedRect(QRectF(19, 11, 5, 9), 2.5, 2.5);   // ring finger
-    hand.addRoundedRect(QRectF(23, 12, 4, 8), 2, 2);       // little finger
-    hand.addRoundedRect(QRectF(10, 14, 17, 14), 5, 5);     // palm
+    hand.addRoundedRect(QRectF(10, 1, 6, 18), 3, 3);      // index finger
+    hand.addRoundedRect(QRectF(15, 10, 5, 10), 2.5, 2.5); // middle finger
+    hand.addRoundedRect(QRectF(19, 11, 5, 9), 2.5, 2.5);  // ring finger
+    hand.addRoundedRect(QRectF(23, 12, 4, 8), 2, 2);      // little finger
+    hand.addRoundedRect(QRectF(10, 14, 17, 14), 5, 5);    // palm
     QPainterPath thumb;
     thumb.moveTo(11, 22);
     thumb.cubicTo(8, 19, 4, 15, 3, 17);
@@ -80,8 +80,7 @@ void set_clickable(QWidget* widget, bool clickable) {
 }
 
 bool shows_hand(const QWidget* widget) {
-    return widget->testAttribute(Qt::WA_SetCursor) &&
-           widget->cursor().shape() == Qt::BitmapCursor;
+    return widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::BitmapCursor;
 }
 
 QFont make_font(const QString& face, double points, bool bold, bool italic) {
@@ -92,11 +91,13 @@ QFont make_font(const QString& face, double points, bool bold, bool italic) {
     return font;
 }
 
-QFont default_interface_font() { return make_font(QStringLiteral("Arial"), 7.5); }
+QFont default_interface_font() {
+    return make_font(QStringLiteral("Arial"), 7.5);
+}
 
 void centre_on_screen(QWidget* window) {
-    const QScreen* screen = window->screen() != nullptr ? window->screen()
-                                                        : QGuiApplication::primaryScreen();
+    const QScreen* screen =
+        window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return;
     }

@@ -16,7 +16,7 @@ namespace tallaroo::testing {
 // A clock the test sets by hand.
 class FakeClock : public Clock {
 public:
-    double seconds = 36000.0;  // 10:00:00
+    double seconds = 36000.0; // 10:00:00
     double monotonic = 1000.0;
     Date date{2000, 11, 2};
 

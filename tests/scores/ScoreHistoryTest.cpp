@@ -1,0 +1,125 @@
+#include "scores/ScoreHistory.h"
+
+#include "state/GameState.h"
+#include "support/TempFolder.h"
+#include "ui/Clock.h"
+
+#include <gtest/gtest.h>
+
+namespace tallaroo {
+namespace {
+
+using testing::TempFolder;
+
+TEST(ScoreRecordFormat, IsByteExact) {
+    EXPECT_EQ(format_record({"Ann Lee", "11-02-2000", 3, 0, 87}),
+              "\"Ann Lee\",\"11-02-2000\",3,0,87\r\n");
+    EXPECT_EQ(format_record({"Bo", "01-05-2001", -1, 4, 100}),
+              "\"Bo\",\"01-05-2001\",-1,4,100\r\n");
+    EXPECT_EQ(format_record({"Cy", "12-31-1999", 2, 7, -33}), "\"Cy\",\"12-31-1999\",2,7,-33\r\n");
+    EXPECT_EQ(format_record_date(Date{2001, 1, 5}), "01-05-2001");
+    EXPECT_EQ(format_record_date(Date{2000, 11, 2}), "11-02-2000");
+}
+
+TEST(AppendRecord, CreatesTheFileAndAppendsWholeLines) {
+    TempFolder folder;
+    ASSERT_TRUE(append_record("Ann Lee", 3, 0, 87, Date{2000, 11, 2}));
+    EXPECT_EQ(folder.read("tallaroo.txt"), "\"Ann Lee\",\"11-02-2000\",3,0,87\r\n");
+    ASSERT_TRUE(append_record("Bo", -1, 2, 45, Date{2001, 1, 5}));
+    EXPECT_EQ(folder.read("tallaroo.txt"),
+              "\"Ann Lee\",\"11-02-2000\",3,0,87\r\n\"Bo\",\"01-05-2001\",-1,2,45\r\n");
+}
+
+TEST(AppendRecord, RefusesNamesThatCannotBeReadBack) {
+    TempFolder folder;
+    const std::string bad[] = {"Say \"hi\"",          "Line\r\nbreak",
+                               "Tab\there",           std::string("Nul\0x", 5),
+                               "Undefined \x81 byte", "Del\x7f"};
+    for (const auto& name : bad) {
+        EXPECT_FALSE(name_is_storable(name)) << name;
+        EXPECT_FALSE(append_record(name, 1, 0, 50, Date{2000, 1, 1})) << name;
+    }
+    EXPECT_EQ(folder.read("tallaroo.txt"), "");
+    EXPECT_TRUE(name_is_storable("Zo\xeb O'Brien-Smith")); // CP-1252 e with diaeresis
+}
+
+TEST(ReadRecords, KeepsGoodLinesAndSkipsDamagedOnes) {
+    TempFolder folder;
+    folder.write("tallaroo.txt", "\"Ann\",\"11-02-2000\",3,0,87\r\n"
+                                 "garbage line\r\n"
+                                 "\"Unterminated,\"11-02-2000\",3,0,87\r\n"
+                                 "\"Few\",\"11-02-2000\",3,0\r\n"
+                                 "\"Many\",\"11-02-2000\",3,0,1,2\r\n"
+                                 "\"Word\",\"11-02-2000\",three,0,87\r\n"
+                                 "\"Big\",\"11-02-2000\",3,0,40000\r\n"
+                                 "\r\n"
+                                 " \"Spaced\", \"01-05-2001\", -1, 2, 45\r\n"
+                                 "\"Last\",\"01-05-2001\",7,5,-12");
+    const auto records = read_records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].name, "Ann");
+    EXPECT_EQ(records[0].level, 3);
+    EXPECT_EQ(records[0].score, 87);
+    EXPECT_EQ(records[1].name, "Spaced");
+    EXPECT_EQ(records[1].date, "01-05-2001");
+    EXPECT_EQ(records[1].level, -1);
+    EXPECT_EQ(records[1].subject, 2);
+    EXPECT_EQ(records[2].name, "Last");
+    EXPECT_EQ(records[2].score, -12);
+}
+
+TEST(ReadRecords, ReadsBackWhatWasAppended) {
+    TempFolder folder;
+    const ScoreRecord written[] = {
+        {"Ann Lee", "", 3, 0, 87}, {"Zo\xeb", "", -1, 7, 100}, {"  two  blanks ", "", 6, 5, -132}};
+    for (const auto& r : written) {
+        ASSERT_TRUE(append_record(r.name, r.level, r.subject, r.score, Date{2026, 12, 20}));
+    }
+    const auto read = read_records();
+    ASSERT_EQ(read.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(read[i].name, written[i].name);
+        EXPECT_EQ(read[i].date, "12-20-2026");
+        EXPECT_EQ(read[i].level, written[i].level);
+        EXPECT_EQ(read[i].subject, written[i].subject);
+        EXPECT_EQ(read[i].score, written[i].score);
+    }
+}
+
+TEST(ReadPlayerNames, CreatesAMissingFileAndListsNoOne) {
+    TempFolder folder;
+    GameState state;
+    ASSERT_TRUE(read_player_names(state));
+    EXPECT_EQ(state.player_count(), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "tallaroo.txt"));
+    EXPECT_EQ(folder.read("tallaroo.txt"), "");
+}
+
+TEST(ReadPlayerNames, ListsEachNameOnceInOrderOfFirstRecord) {
+    TempFolder folder;
+    folder.write("tallaroo.txt", "\"Bo\",\"11-02-2000\",3,0,87\r\n"
+                                 "\"Ann\",\"11-02-2000\",3,0,87\r\n"
+                                 "\"Bo\",\"11-02-2000\",4,0,87\r\n"
+                                 "\"bo\",\"11-02-2000\",3,0,87\r\n"
+                                 "\"Bo\",\"11-02-2000\",5,0,87\r\n");
+    GameState state;
+    ASSERT_TRUE(read_player_names(state));
+    const std::vector<std::string> expected = {"Bo", "Ann", "bo"};
+    EXPECT_EQ(state.player_names, expected);
+}
+
+TEST(ReadPlayerNames, KeepsAtMostFiveHundredAndOneNames) {
+    TempFolder folder;
+    std::string bytes;
+    for (int i = 0; i < 600; ++i) {
+        bytes += format_record({"Player " + std::to_string(i), "11-02-2000", 1, 0, 10});
+    }
+    folder.write("tallaroo.txt", bytes);
+    GameState state;
+    ASSERT_TRUE(read_player_names(state));
+    EXPECT_EQ(state.player_count(), 501);
+    EXPECT_EQ(state.player_names.back(), "Player 500");
+}
+
+} // namespace
+} // namespace tallaroo

@@ -1,0 +1,123 @@
+#include "shell/Startup.h"
+
+#include "RecordingNavigator.h"
+#include "shell/AppContext.h"
+#include "shell/StartupForm.h"
+#include "support/Fakes.h"
+#include "support/TempFolder.h"
+#include "ui/Widgets.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace tallaroo {
+namespace {
+
+using namespace tallaroo::testing;
+
+TEST(StartupChecks, ThresholdsOfTheDisplayAndFontChecks) {
+    EXPECT_FALSE(display_needs_warning(12000));
+    EXPECT_TRUE(display_needs_warning(15360)); // 1024 pixels
+    EXPECT_TRUE(display_needs_warning(9600));  // 800 pixels at 120 dpi
+    EXPECT_FALSE(font_needs_warning(70));
+    EXPECT_TRUE(font_needs_warning(71));
+}
+
+TEST(StartupChecks, MessagesKeepTheirExactLines) {
+    EXPECT_NE(display_message_text().find("\n\nTo change your screen resolution:\n1.  Right click"),
+              std::string::npos);
+    EXPECT_NE(
+        font_message_text().find("4.  click on the advanced button\n5. Select small fonts\n\n"),
+        std::string::npos);
+}
+
+struct StartupFixture : ::testing::Test {
+    TempFolder folder;
+    FakeServices fake;
+    RecordingNavigator navigator;
+    AppContext context{fake.services(), navigator};
+};
+
+TEST_F(StartupFixture, LoadsTheCatalogueAndCreatesTheHistoryFile) {
+    folder.copy_fixture("catalogue_minimal.txt", "statesclu_numb.txt");
+    const StartupLoad load = load_game_state(context.state);
+    ASSERT_TRUE(load.ok) << load.error_text;
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "tallaroo.txt"));
+    EXPECT_EQ(context.state.player_count(), 0);
+    EXPECT_EQ(context.state.state_name[1], "ALASKA");
+    EXPECT_EQ(context.state.level_number, 1);
+    EXPECT_EQ(context.state.subject_index, 1);
+    EXPECT_EQ(context.state.sound_on, flag_true);
+}
+
+TEST_F(StartupFixture, ReportsAMissingOrDamagedCatalogue) {
+    StartupLoad load = load_game_state(context.state);
+    EXPECT_FALSE(load.ok);
+    EXPECT_NE(load.error_text.find("statesclu_numb.txt"), std::string::npos);
+
+    folder.write("statesclu_numb.txt", "Alaska$\r\n0101Only one\r\n\r\n");
+    load = load_game_state(context.state);
+    EXPECT_FALSE(load.ok);
+    EXPECT_NE(load.error_text.find("lists 1 states"), std::string::npos);
+    EXPECT_NE(load.error_text.find("ALASKA"), std::string::npos);
+}
+
+TEST_F(StartupFixture, SplashOpensTheSignInOnTheThirdTick) {
+    folder.copy_fixture("catalogue_minimal.txt", "statesclu_numb.txt");
+    StartupForm splash(context);
+    ASSERT_TRUE(splash.run_opening_steps());
+    // An 800 x 600 display at 96 dpi with the program's interface font asks nothing.
+    EXPECT_TRUE(fake.messages.shown.empty()) << fake.messages.shown.front().title;
+    EXPECT_LE(splash.font_test_width(), 70);
+    splash.show();
+    splash.tick();
+    splash.tick();
+    EXPECT_TRUE(navigator.opened.empty());
+    EXPECT_TRUE(splash.isVisible());
+    splash.tick();
+    ASSERT_EQ(navigator.opened.size(), 1u);
+    EXPECT_EQ(navigator.opened[0], ScreenId::SignIn);
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST_F(StartupFixture, SplashShowsItsCaptions) {
+    StartupForm splash(context);
+    QStringList texts;
+    for (const QLabel* label : splash.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&splash)) {
+            texts << label->text();
+        }
+    }
+    EXPECT_TRUE(texts.contains("Kestrand Software's"));
+    EXPECT_TRUE(texts.contains("Tallaroo"));
+    EXPECT_TRUE(texts.contains("Version 2.0"));
+    EXPECT_TRUE(texts.contains("Kestrand Software"));
+    auto* font_test = splash.findChild<QLabel*>("font_test_label");
+    ASSERT_NE(font_test, nullptr);
+    EXPECT_FALSE(font_test->isVisibleTo(&splash));
+    EXPECT_EQ(splash.size(), QSize(536, 284));
+}
+
+TEST_F(StartupFixture, AnsweringNoEndsBeforeAnythingIsRead) {
+    // The offscreen display is 800 x 600 at 96 dpi, so force the font message by a wide
+    // interface font and answer No.
+    folder.copy_fixture("catalogue_minimal.txt", "statesclu_numb.txt");
+    const QFont before = QApplication::font();
+    QApplication::setFont(make_font(QStringLiteral("Arial"), 20));
+    StartupForm splash(context);
+    QApplication::setFont(before);
+    fake.messages.answers.push_back(MessageAnswer::No);
+    EXPECT_FALSE(splash.run_opening_steps());
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].title, "Please Change Screen Resolution");
+    EXPECT_EQ(fake.messages.shown[0].text, font_message_text());
+    EXPECT_EQ(fake.messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(fake.messages.shown[0].default_button, MessageAnswer::Yes);
+    EXPECT_EQ(fake.messages.shown[0].icon, MessageIcon::Warning);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "tallaroo.txt"));
+}
+
+} // namespace
+} // namespace tallaroo

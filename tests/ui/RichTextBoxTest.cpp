@@ -1,0 +1,56 @@
+#include "ui/RichTextBox.h"
+
+#include "content/EssayReader.h"
+
+#include <gtest/gtest.h>
+
+namespace tallaroo {
+namespace {
+
+const std::vector<std::string> paragraphs = {
+    "The first paragraph opens the essay. It has two sentences.",
+    "The second paragraph is here. It also has a second one.",
+    "The third paragraph starts. Its middle sentence is the clue. And it ends."};
+
+TEST(RichTextBox, OffsetsCountLineEndsAsTwoCharacters) {
+    const std::string view = build_essay_view(paragraphs);
+    const int p3 = locate_sentence(paragraphs, 3, 1).paragraph_offset;
+    // Two CR LF pairs stand before paragraph 2 and four before paragraph 3.
+    EXPECT_EQ(RichTextBox::view_offset_to_position(view, p3), p3 - 4);
+    EXPECT_EQ(RichTextBox::view_offset_to_position(view, 0), 0);
+    EXPECT_EQ(RichTextBox::view_offset_to_position(view, 100000),
+              static_cast<int>(view.size()) - 4);
+}
+
+TEST(RichTextBox, BoldensTheClueSentenceOfALaterParagraph) {
+    RichTextBox box;
+    box.resize(300, 120);
+    box.set_view_text(build_essay_view(paragraphs));
+    const SentenceLocation where = locate_sentence(paragraphs, 3, 2);
+    box.make_bold(where.start, where.length);
+    EXPECT_EQ(box.bold_text(), QString(" Its middle sentence is the clue."));
+    box.place_caret(where.paragraph_offset + 1000);
+    EXPECT_EQ(box.caret_offset_in_view(), static_cast<int>(box.view_text().size()));
+    box.place_caret(where.paragraph_offset);
+    EXPECT_EQ(box.caret_offset_in_view(), where.paragraph_offset);
+}
+
+TEST(RichTextBox, NewTextClearsTheBold) {
+    RichTextBox box;
+    box.set_view_text(build_essay_view(paragraphs));
+    box.make_bold(0, 10);
+    box.set_view_text(build_essay_view(paragraphs));
+    EXPECT_TRUE(box.bold_text().isEmpty());
+    box.make_bold(5, 0);
+    EXPECT_TRUE(box.bold_text().isEmpty());
+}
+
+TEST(RichTextBox, ShowsCp1252Text) {
+    RichTextBox box;
+    box.set_view_text("Caf\xe9 \x93quoted\x94\r\n\r\nNext");
+    EXPECT_EQ(box.toPlainText(),
+              QString::fromUtf8("Caf\xc3\xa9 \xe2\x80\x9cquoted\xe2\x80\x9d\n\nNext"));
+}
+
+} // namespace
+} // namespace tallaroo

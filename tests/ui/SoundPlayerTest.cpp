@@ -1,0 +1,66 @@
+#include "support/TempFolder.h"
+#include "ui/QtServices.h"
+
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace tallaroo {
+namespace {
+
+std::string wav(int samples, int bits = 16, int format = 1) {
+    auto u32 = [](std::uint32_t v) {
+        std::string s(4, '\0');
+        qToLittleEndian(v, s.data());
+        return s;
+    };
+    auto u16 = [](std::uint16_t v) {
+        std::string s(2, '\0');
+        qToLittleEndian(v, s.data());
+        return s;
+    };
+    const std::uint32_t data_size = samples * (bits / 8);
+    std::string out = "RIFF" + u32(36 + data_size) + "WAVE";
+    out += "fmt " + u32(16) + u16(format) + u16(1) + u32(22050) + u32(22050 * bits / 8) +
+           u16(bits / 8) + u16(bits);
+    out += "data" + u32(data_size) + std::string(data_size, '\0');
+    return out;
+}
+
+TEST(WavCheck, AcceptsOnlyWholePcmFiles) {
+    testing::TempFolder folder;
+    const std::string good = wav(2205);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool sound;
+    } cases[] = {
+        {"good.wav", good, true},
+        {"eight.wav", wav(100, 8), true},
+        {"truncated.wav", good.substr(0, good.size() - 100), false},
+        {"text.wav", "This is not a sound at all, just text.", false},
+        {"float.wav", wav(100, 32, 3), false},
+        {"empty.wav", "", false},
+    };
+    for (const auto& c : cases) {
+        folder.write(c.name, c.bytes);
+        EXPECT_EQ(wav_file_is_sound(QString::fromLatin1(c.name)), c.sound) << c.name;
+    }
+    EXPECT_FALSE(wav_file_is_sound(QStringLiteral("missing.wav")));
+}
+
+TEST(QtSoundPlayer, SkipsBadFilesAndNeverFailsToPlay) {
+    testing::TempFolder folder;
+    folder.write("good.wav", wav(2205));
+    folder.write("bad.wav", "not a wave");
+    QtSoundPlayer player({"good.wav", "bad.wav", "missing.wav"});
+    EXPECT_TRUE(player.loaded("good.wav"));
+    EXPECT_FALSE(player.loaded("bad.wav"));
+    EXPECT_FALSE(player.loaded("missing.wav"));
+    player.play("bad.wav");
+    player.play("good.wav");
+    player.play("good.wav");
+    player.play("missing.wav");
+}
+
+} // namespace
+} // namespace tallaroo
