@@ -40,11 +40,23 @@ public:
     // quit question where the screen's rules say so (Yes opens the goodbye screen).
     void handle_close_event(QCloseEvent* event);
 
-    QAction* level_entry(int index) const;    // 0..8
-    QAction* subject_entry(int index) const;  // 0..7
-    QAction* sound_entry(int index) const;    // 0 On, 1 Off
+    QAction* level_entry(int index) const;   // 0..8
+    QAction* subject_entry(int index) const; // 0..7
+    QAction* sound_entry(int index) const;   // 0 On, 1 Off
+
+    PlayScreenKind kind() const { return kind_; }
 
 private:
+    void choose_level(int entry);
+    void choose_subject(int subject);
+    void choose_sound(bool on);
+    void choose_help(int topic);
+    void choose_exit();
+    void switch_to_level_screen();
+    // The flag that tells the screen's close handler the program is closing it.
+    void set_program_closing_flag(bool for_exit);
+    bool user_close_asks() const;
+
     PlayScreenKind kind_;
     AppContext& context_;
     QWidget* screen_;

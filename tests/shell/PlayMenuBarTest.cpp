@@ -1,0 +1,341 @@
+#include "shell/PlayMenuBar.h"
+
+#include "RecordingNavigator.h"
+#include "shell/AppContext.h"
+#include "support/Fakes.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QPointer>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace tallaroo;
+using namespace tallaroo::testing;
+
+namespace {
+
+// A play screen reduced to what the menu bar needs: it forwards its close to the bar.
+class MenuScreen : public QWidget {
+public:
+    MenuScreen(PlayScreenKind kind, AppContext& context) {
+        PlayMenuBar::Hooks hooks;
+        hooks.clear_running_values = [this] { ++cleared; };
+        hooks.set_closing_by_program = [this](int v) { closing_by_program = v; };
+        hooks.closing_by_program = [this] { return closing_by_program; };
+        bar = new PlayMenuBar(kind, context, this, hooks);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        ++close_events;
+        bar->handle_close_event(event);
+    }
+
+    PlayMenuBar* bar = nullptr;
+    int cleared = 0;
+    int closing_by_program = 0;
+    int close_events = 0;
+};
+
+struct MenuBarTest : ::testing::Test {
+    FakeServices fakes;
+    RecordingNavigator navigator;
+    AppContext context{fakes.services(), navigator};
+    std::unique_ptr<MenuScreen> screen;
+
+    MenuScreen& open_screen(PlayScreenKind kind) {
+        context.state.level_number = 2;
+        context.state.subject_index = 3;
+        context.state.rounds_played = 4;
+        context.state.sound_on = flag_true;
+        screen = std::make_unique<MenuScreen>(kind, context);
+        screen->bar->update_check_marks();
+        screen->show();
+        return *screen;
+    }
+    QAction* action(const char* name) const {
+        return screen->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    QString menu_title(const char* name) const {
+        const QMenu* menu = screen->findChild<QMenu*>(QString::fromLatin1(name));
+        return menu == nullptr ? QStringLiteral("<missing>") : menu->title();
+    }
+};
+
+const std::vector<PlayScreenKind> all_kinds = {
+    PlayScreenKind::ThreeObjectGame, PlayScreenKind::Study, PlayScreenKind::SixObjectGame,
+    PlayScreenKind::IqTest, PlayScreenKind::ScoreSummary};
+
+} // namespace
+
+TEST_F(MenuBarTest, CaptionsAndNamesFollowEachScreensTable) {
+    struct Row {
+        PlayScreenKind kind;
+        const char* level;
+        const char* subject;
+        const char* settings_name;
+        const char* settings;
+        const char* sound_name;
+        const char* sound_on_name;
+        const char* help_name;
+        const char* help;
+        const char* scoring_name;
+        const char* exit_name;
+        const char* iq_caption;
+        const char* subject_4;
+    };
+    const Row rows[] = {
+        {PlayScreenKind::ThreeObjectGame, "Level ", "Subject ", "settings_m", "Settings ",
+         "sound_m", "sound_menu_0", "help_m", "Help ", "scoring_menu", "exit_menu",
+         "IQ Test - Answer 20 Questions", "North Central  States Part One"},
+        {PlayScreenKind::Study, "Level ", "Subject ", "settings_m", "Settings ", "sound_m",
+         "sound_menu_0", "help_m", "Help ", "scoring_menu", "exit_menu",
+         "IQ Test - Answer 20 Questions", "North Central States Part One"},
+        {PlayScreenKind::SixObjectGame, "Level", "Subject", "settings_m", "Settings", "sound_m",
+         "sound_menu_0", "help_m", "Help", "scoring_menu", "exit_menu", "IQ Test - 20 Questions",
+         "North Central  States Part One"},
+        {PlayScreenKind::IqTest, "Level", "Subject", "settings_m", "Settings", "sound_m",
+         "sound_menu_0", "help_m", "Help", "scoring_menu", "exit_menu",
+         "IQ Test - Answer 20 multiple-choice questions", "North Central  States Part One"},
+        {PlayScreenKind::ScoreSummary, "Level", "Subject Area", "settings_menu", "Settings",
+         "sound_menu", "sound_control_menu_0", "Help_menu", "Help", "Scoring_menu", "Exit_menu",
+         "IQ Test", "North Central  States Part One"},
+    };
+    for (const Row& row : rows) {
+        open_screen(row.kind);
+        SCOPED_TRACE(row.iq_caption);
+        EXPECT_EQ(menu_title("level_m"), QString::fromLatin1(row.level));
+        EXPECT_EQ(menu_title("subject_m"), QString::fromLatin1(row.subject));
+        EXPECT_EQ(menu_title(row.settings_name), QString::fromLatin1(row.settings));
+        EXPECT_EQ(menu_title(row.sound_name), QStringLiteral("Sound"));
+        EXPECT_EQ(menu_title(row.help_name), QString::fromLatin1(row.help));
+        ASSERT_NE(action(row.sound_on_name), nullptr);
+        EXPECT_EQ(action(row.sound_on_name)->text(), QStringLiteral("On"));
+        ASSERT_NE(action(row.scoring_name), nullptr);
+        EXPECT_EQ(action(row.scoring_name)->text(), QStringLiteral("Game Scoring"));
+        ASSERT_NE(action(row.exit_name), nullptr);
+        EXPECT_EQ(action(row.exit_name)->text(), QStringLiteral("Exit"));
+        EXPECT_EQ(action("level_menu_0")->text(), QString::fromLatin1(row.iq_caption));
+        EXPECT_EQ(action("level_menu_1")->text(), QStringLiteral("Level S - Study State Essays"));
+        EXPECT_EQ(action("level_menu_8")->text(),
+                  QStringLiteral("Level 7- Match 6 clues to 6 different clues, then select name"));
+        EXPECT_EQ(action("subject_menu_4")->text(), QString::fromLatin1(row.subject_4));
+        EXPECT_EQ(action("instructions_menu")->text(), QStringLiteral("Game Instructions"));
+        EXPECT_EQ(action("features_menu")->text(), QStringLiteral("Game Features"));
+        EXPECT_EQ(action("iq_test_menu")->text(), QStringLiteral("IQ Test"));
+        EXPECT_EQ(action("about_menu")->text(), QStringLiteral("About"));
+    }
+}
+
+TEST_F(MenuBarTest, CheckMarksFollowTheGameState) {
+    MenuScreen& s = open_screen(PlayScreenKind::ThreeObjectGame);
+    for (int e = 0; e < 9; ++e) {
+        EXPECT_EQ(s.bar->level_entry(e)->isChecked(), e == 3) << e;
+    }
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(s.bar->subject_entry(k)->isChecked(), k == 3) << k;
+    }
+    EXPECT_TRUE(s.bar->sound_entry(0)->isChecked());
+    EXPECT_FALSE(s.bar->sound_entry(1)->isChecked());
+
+    context.state.level_number = -1;
+    context.state.subject_index = 0;
+    context.state.sound_on = flag_false;
+    s.bar->update_check_marks();
+    EXPECT_TRUE(s.bar->level_entry(0)->isChecked());
+    EXPECT_FALSE(s.bar->level_entry(3)->isChecked());
+    EXPECT_TRUE(s.bar->subject_entry(0)->isChecked());
+    EXPECT_FALSE(s.bar->sound_entry(0)->isChecked());
+    EXPECT_TRUE(s.bar->sound_entry(1)->isChecked());
+}
+
+TEST_F(MenuBarTest, SoundEntriesSwitchTheSoundAndMoveTheMark) {
+    MenuScreen& s = open_screen(PlayScreenKind::ScoreSummary);
+    s.bar->sound_entry(1)->trigger();
+    EXPECT_EQ(context.state.sound_on, flag_false);
+    EXPECT_FALSE(s.bar->sound_entry(0)->isChecked());
+    EXPECT_TRUE(s.bar->sound_entry(1)->isChecked());
+    s.bar->sound_entry(1)->trigger(); // choosing the checked entry again keeps its mark
+    EXPECT_TRUE(s.bar->sound_entry(1)->isChecked());
+    s.bar->sound_entry(0)->trigger();
+    EXPECT_EQ(context.state.sound_on, flag_true);
+    EXPECT_TRUE(s.bar->sound_entry(0)->isChecked());
+    EXPECT_FALSE(s.bar->sound_entry(1)->isChecked());
+    EXPECT_TRUE(navigator.opened.empty());
+    EXPECT_TRUE(s.isVisible());
+}
+
+TEST_F(MenuBarTest, LevelEntryStartsThatLevelOnItsScreenWithoutAsking) {
+    struct Row {
+        int entry;
+        ScreenId expected;
+    };
+    const Row rows[] = {{0, ScreenId::IqTest},          {1, ScreenId::Study},
+                        {2, ScreenId::ThreeObjectGame}, {3, ScreenId::ThreeObjectGame},
+                        {5, ScreenId::SixObjectGame},   {7, ScreenId::ThreeObjectGame},
+                        {8, ScreenId::SixObjectGame}};
+    for (PlayScreenKind kind : all_kinds) {
+        for (const Row& row : rows) {
+            MenuScreen& s = open_screen(kind);
+            context.state.switching_screens = flag_false;
+            navigator.opened.clear();
+            fakes.messages.shown.clear();
+            s.bar->level_entry(row.entry)->trigger();
+            EXPECT_EQ(context.state.level_number, row.entry - 1);
+            EXPECT_EQ(context.state.rounds_played, 0);
+            EXPECT_EQ(context.state.subject_index, 3);
+            EXPECT_EQ(s.cleared, 1);
+            EXPECT_FALSE(s.isVisible());
+            EXPECT_TRUE(fakes.messages.shown.empty());
+            ASSERT_EQ(navigator.opened.size(), 1u);
+            EXPECT_EQ(navigator.opened[0], row.expected);
+            // Each screen marks its own close as the program's; the IQ test needs no mark.
+            if (kind == PlayScreenKind::ScoreSummary) {
+                EXPECT_EQ(s.closing_by_program, flag_true);
+                EXPECT_EQ(context.state.switching_screens, flag_false);
+            } else if (kind == PlayScreenKind::IqTest) {
+                EXPECT_EQ(context.state.switching_screens, flag_false);
+            } else {
+                EXPECT_EQ(context.state.switching_screens, flag_true);
+            }
+        }
+    }
+}
+
+TEST_F(MenuBarTest, SubjectEntryReopensTheCurrentLevelWithTheNewSubject) {
+    struct Row {
+        PlayScreenKind kind;
+        int level;
+        ScreenId expected;
+    };
+    const Row rows[] = {{PlayScreenKind::IqTest, -1, ScreenId::IqTest},
+                        {PlayScreenKind::ScoreSummary, -1, ScreenId::IqTest},
+                        {PlayScreenKind::ScoreSummary, 5, ScreenId::SixObjectGame},
+                        {PlayScreenKind::Study, 0, ScreenId::Study},
+                        {PlayScreenKind::ThreeObjectGame, 6, ScreenId::ThreeObjectGame}};
+    for (const Row& row : rows) {
+        MenuScreen& s = open_screen(row.kind);
+        context.state.level_number = row.level;
+        navigator.opened.clear();
+        s.bar->subject_entry(6)->trigger();
+        EXPECT_EQ(context.state.subject_index, 6);
+        EXPECT_EQ(context.state.level_number, row.level);
+        EXPECT_EQ(context.state.rounds_played, 0);
+        EXPECT_EQ(s.cleared, 1);
+        EXPECT_FALSE(s.isVisible());
+        ASSERT_EQ(navigator.opened.size(), 1u);
+        EXPECT_EQ(navigator.opened[0], row.expected);
+    }
+}
+
+TEST_F(MenuBarTest, HelpEntriesCloseTheOpenHelpAndSetTheTopic) {
+    struct Topic {
+        const char* entry;
+        int topic;
+    };
+    for (PlayScreenKind kind : all_kinds) {
+        const char* scoring =
+            kind == PlayScreenKind::ScoreSummary ? "Scoring_menu" : "scoring_menu";
+        const Topic topics[] = {
+            {"instructions_menu", 0}, {"features_menu", 2}, {scoring, 1}, {"iq_test_menu", 3}};
+        for (const Topic& t : topics) {
+            MenuScreen& s = open_screen(kind);
+            context.state.switching_screens = flag_false;
+            navigator.opened.clear();
+            navigator.help_closed = 0;
+            action(t.entry)->trigger();
+            EXPECT_EQ(context.state.help_topic, t.topic) << t.entry;
+            EXPECT_EQ(navigator.help_closed, 1);
+            ASSERT_EQ(navigator.opened.size(), 1u);
+            EXPECT_EQ(navigator.opened[0], ScreenId::Help);
+            EXPECT_TRUE(s.isVisible());
+            const bool marks = kind == PlayScreenKind::ThreeObjectGame ||
+                               kind == PlayScreenKind::SixObjectGame ||
+                               kind == PlayScreenKind::Study;
+            EXPECT_EQ(context.state.switching_screens, marks ? flag_true : flag_false);
+        }
+    }
+}
+
+TEST_F(MenuBarTest, AboutOpensBesideTheScreen) {
+    MenuScreen& s = open_screen(PlayScreenKind::IqTest);
+    action("about_menu")->trigger();
+    ASSERT_EQ(navigator.opened.size(), 1u);
+    EXPECT_EQ(navigator.opened[0], ScreenId::About);
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(navigator.help_closed, 0);
+}
+
+TEST_F(MenuBarTest, ExitAsksAndOnYesEndsOnTheGoodbyeScreen) {
+    for (PlayScreenKind kind : all_kinds) {
+        const char* exit_name = kind == PlayScreenKind::ScoreSummary ? "Exit_menu" : "exit_menu";
+        // No: nothing happens.
+        MenuScreen& s = open_screen(kind);
+        context.state.switching_screens = flag_false;
+        navigator.opened.clear();
+        fakes.messages.shown.clear();
+        fakes.messages.answers = {MessageAnswer::No};
+        action(exit_name)->trigger();
+        ASSERT_EQ(fakes.messages.shown.size(), 1u);
+        EXPECT_EQ(fakes.messages.shown[0].text, "Are You Sure You Want To Quit?");
+        EXPECT_EQ(fakes.messages.shown[0].title, "Quit?");
+        EXPECT_EQ(fakes.messages.shown[0].default_button, MessageAnswer::No);
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_TRUE(navigator.opened.empty());
+        EXPECT_EQ(context.state.switching_screens, flag_false);
+
+        // Yes: flag, close without a second question, goodbye.
+        fakes.messages.answers = {MessageAnswer::Yes};
+        action(exit_name)->trigger();
+        EXPECT_EQ(fakes.messages.shown.size(), 2u);
+        EXPECT_FALSE(s.isVisible());
+        ASSERT_EQ(navigator.opened.size(), 1u);
+        EXPECT_EQ(navigator.opened[0], ScreenId::Goodbye);
+        if (kind == PlayScreenKind::ScoreSummary) {
+            EXPECT_EQ(s.closing_by_program, flag_true);
+        } else {
+            EXPECT_EQ(context.state.switching_screens, flag_true);
+        }
+    }
+}
+
+TEST_F(MenuBarTest, UserCloseFollowsEachScreensRule) {
+    struct Row {
+        PlayScreenKind kind;
+        int switching_screens;
+        int closing_by_program;
+        MessageAnswer answer;
+        bool asks;
+        bool closes;
+    };
+    const Row rows[] = {
+        {PlayScreenKind::ThreeObjectGame, 0, 0, MessageAnswer::Yes, true, true},
+        {PlayScreenKind::ThreeObjectGame, 0, 0, MessageAnswer::No, true, false},
+        {PlayScreenKind::ThreeObjectGame, -1, 0, MessageAnswer::No, false, true},
+        {PlayScreenKind::SixObjectGame, 0, 0, MessageAnswer::No, true, false},
+        {PlayScreenKind::SixObjectGame, -1, 0, MessageAnswer::No, false, true},
+        {PlayScreenKind::Study, 0, 0, MessageAnswer::Yes, true, true},
+        {PlayScreenKind::Study, -1, 0, MessageAnswer::No, false, true},
+        {PlayScreenKind::IqTest, 0, 0, MessageAnswer::No, false, true},
+        {PlayScreenKind::ScoreSummary, 0, 0, MessageAnswer::No, true, false},
+        {PlayScreenKind::ScoreSummary, 0, 0, MessageAnswer::Yes, true, true},
+        // The summary listens to its own flag, not to the shared one.
+        {PlayScreenKind::ScoreSummary, -1, 0, MessageAnswer::No, true, false},
+        {PlayScreenKind::ScoreSummary, 0, -1, MessageAnswer::No, false, true},
+    };
+    for (const Row& row : rows) {
+        MenuScreen& s = open_screen(row.kind);
+        context.state.switching_screens = row.switching_screens;
+        s.closing_by_program = row.closing_by_program;
+        navigator.opened.clear();
+        fakes.messages.shown.clear();
+        fakes.messages.answers = {row.answer};
+        const bool closed = s.close();
+        EXPECT_EQ(closed, row.closes);
+        EXPECT_EQ(!fakes.messages.shown.empty(), row.asks);
+        EXPECT_EQ(s.isVisible(), !row.closes);
+        const bool goodbye = row.asks && row.closes;
+        EXPECT_EQ(navigator.opened,
+                  goodbye ? std::vector<ScreenId>{ScreenId::Goodbye} : std::vector<ScreenId>{});
+    }
+}
