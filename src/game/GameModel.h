@@ -117,11 +117,11 @@ private:
     void send_to_back(ControlView& control);
     int state_of_card(int index) const;
     int count_marked_cards() const;
-    void clear_judged_pairs(bool empty_labels);
+    void clear_judged_pairs(bool from_click);
     void set_all_clickable(bool clickable);
 
     void right_pair(int index);
-    void wrong_pair();
+    void wrong_pair(int index);
     void offer_names();
     void clear_named_pair();
 

@@ -1,0 +1,46 @@
+#include "TimeBonus.h"
+
+#include "LevelTable.h"
+#include "Rounding.h"
+
+namespace tallaroo {
+
+TimeBonusRule time_bonus_rule(GameScreen screen, int game_mode) {
+    if (screen == GameScreen::ThreeObject) {
+        switch (game_mode) {
+        case mode_picture_names:
+            return {3, 15};
+        case mode_named_pictures:
+            return {2, 28};
+        case mode_unnamed_pictures:
+            return {2, 23};
+        case mode_clue_pairs:
+            return {2, 25};
+        default:
+            return {};
+        }
+    }
+    switch (game_mode) {
+    case mode_named_pictures:
+        return {1, 42};
+    case mode_unnamed_pictures:
+        return {1, 35};
+    case mode_picture_names:
+        return {2, 18};
+    case mode_clue_pairs:
+        return {0.29, 90};
+    default:
+        return {};
+    }
+}
+
+int compute_time_bonus(GameScreen screen, int game_mode, float elapsed_seconds, int wrong_tries) {
+    const TimeBonusRule rule = time_bonus_rule(screen, game_mode);
+    if (wrong_tries != 0 || !(elapsed_seconds < rule.limit_seconds)) {
+        return 0;
+    }
+    const float remaining = static_cast<float>(rule.limit_seconds) - elapsed_seconds;
+    return round_half_even(rule.k * static_cast<double>(remaining));
+}
+
+} // namespace tallaroo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "GameView.h"
+
+namespace tallaroo {
+
+// The bonus is k points a second, falling from k * T at the start of the round to 0 at T
+// seconds.
+struct TimeBonusRule {
+    double k = 0;
+    double limit_seconds = 0; // T
+};
+
+TimeBonusRule time_bonus_rule(GameScreen screen, int game_mode);
+
+// The time bonus t seconds into a round: 0 after any wrong try or from T seconds on.
+// t is held in single precision, as the bonus has always been computed.
+int compute_time_bonus(GameScreen screen, int game_mode, float elapsed_seconds, int wrong_tries);
+
+} // namespace tallaroo
