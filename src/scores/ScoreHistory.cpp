@@ -4,8 +4,10 @@
 #include "state/GameState.h"
 #include "ui/Clock.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <unordered_set>
 
 namespace tallaroo {
 
@@ -71,7 +73,7 @@ public:
 
     explicit LineParser(std::string_view line) : s_(line) {}
 
-    End quoted(std::string& out) {
+    End quoted(std::string_view& out) {
         skip_blanks();
         if (pos_ >= s_.size() || s_[pos_] != '"') {
             return End::Bad;
@@ -80,7 +82,7 @@ public:
         if (close == std::string_view::npos) {
             return End::Bad;
         }
-        out.assign(s_.substr(pos_ + 1, close - pos_ - 1));
+        out = s_.substr(pos_ + 1, close - pos_ - 1);
         pos_ = close + 1;
         return field_end();
     }
@@ -122,7 +124,7 @@ private:
     std::size_t pos_ = 0;
 };
 
-bool parse_line(std::string_view line, ScoreRecord& record) {
+bool parse_line(std::string_view line, HistoryRecord& record) {
     using End = LineParser::End;
     LineParser p(line);
     return p.quoted(record.name) == End::Comma && p.quoted(record.date) == End::Comma &&
@@ -132,11 +134,24 @@ bool parse_line(std::string_view line, ScoreRecord& record) {
 
 } // namespace
 
-std::vector<ScoreRecord> parse_records(std::string_view bytes) {
-    std::vector<ScoreRecord> records;
-    records.reserve(bytes.size() / 40 + 1);
+HistoryRecords parse_records(std::string_view bytes) {
+    HistoryRecords result;
+    result.records_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) +
+                            1);
+    std::unordered_set<std::string_view> known;
+    auto intern = [&](std::string_view text) {
+        const auto found = known.find(text);
+        if (found != known.end()) {
+            return *found;
+        }
+        const std::string_view stored = result.texts_.emplace_back(text);
+        known.insert(stored);
+        return stored;
+    };
     std::size_t start = 0;
-    ScoreRecord record;
+    HistoryRecord record;
+    std::string_view last_name;
+    std::string_view last_date;
     while (start < bytes.size()) {
         auto end = bytes.find('\n', start);
         if (end == std::string_view::npos) {
@@ -147,19 +162,21 @@ std::vector<ScoreRecord> parse_records(std::string_view bytes) {
             line.remove_suffix(1);
         }
         if (!line.empty() && parse_line(line, record)) {
-            records.push_back(record);
+            // Consecutive records mostly share their player and day.
+            last_name = record.name == last_name ? last_name : intern(record.name);
+            last_date = record.date == last_date ? last_date : intern(record.date);
+            record.name = last_name;
+            record.date = last_date;
+            result.records_.push_back(record);
         }
         start = end + 1;
     }
-    return records;
+    return result;
 }
 
-std::vector<ScoreRecord> read_records(const std::string& file_name) {
-    const auto bytes = read_whole_file(file_name);
-    if (!bytes) {
-        return {};
-    }
-    return parse_records(*bytes);
+HistoryRecords read_records(const std::string& file_name) {
+    const MappedFile file(file_name);
+    return file.opened() ? parse_records(file.bytes()) : HistoryRecords{};
 }
 
 bool read_player_names(GameState& state, const std::string& file_name) {
@@ -172,19 +189,13 @@ bool read_player_names(GameState& state, const std::string& file_name) {
         return false;
     }
     state.player_names.clear();
-    for (auto& record : parse_records(*bytes)) {
+    std::unordered_set<std::string_view> seen;
+    for (const auto& record : parse_records(*bytes)) {
         if (state.player_count() >= max_players) {
             break;
         }
-        bool known = false;
-        for (const auto& name : state.player_names) {
-            if (name == record.name) {
-                known = true;
-                break;
-            }
-        }
-        if (!known) {
-            state.player_names.push_back(std::move(record.name));
+        if (seen.insert(record.name).second) {
+            state.player_names.emplace_back(record.name);
         }
     }
     return true;

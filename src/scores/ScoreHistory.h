@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,41 @@ struct ScoreRecord {
     int score = 0;
 };
 
+// A record as read back. Its texts point into the HistoryRecords that holds it, where every
+// distinct name and date is stored once: a long history names few players on few days.
+struct HistoryRecord {
+    std::string_view name;
+    std::string_view date;
+    int level = 0;
+    int subject = 0;
+    int score = 0;
+};
+
+// The records of the history file in file order. Moves, never copies (the records point
+// into it).
+class HistoryRecords {
+public:
+    HistoryRecords() = default;
+    HistoryRecords(HistoryRecords&&) = default;
+    HistoryRecords& operator=(HistoryRecords&&) = default;
+    HistoryRecords(const HistoryRecords&) = delete;
+    HistoryRecords& operator=(const HistoryRecords&) = delete;
+
+    using const_iterator = std::vector<HistoryRecord>::const_iterator;
+    const_iterator begin() const { return records_.begin(); }
+    const_iterator end() const { return records_.end(); }
+    std::size_t size() const { return records_.size(); }
+    bool empty() const { return records_.empty(); }
+    const HistoryRecord& operator[](std::size_t i) const { return records_[i]; }
+    const HistoryRecord& front() const { return records_.front(); }
+    const HistoryRecord& back() const { return records_.back(); }
+
+private:
+    friend HistoryRecords parse_records(std::string_view bytes);
+    std::deque<std::string> texts_; // a deque never moves what it holds
+    std::vector<HistoryRecord> records_;
+};
+
 // "MM-DD-YYYY", zero-padded, month first.
 std::string format_record_date(const Date& date);
 
@@ -37,8 +73,8 @@ bool append_record(const std::string& name, int level, int subject, int score, c
 
 // Every good record in file order. Damaged or foreign lines are skipped; a final line
 // without its CR LF is read.
-std::vector<ScoreRecord> read_records(const std::string& file_name = history_file_name);
-std::vector<ScoreRecord> parse_records(std::string_view bytes);
+HistoryRecords read_records(const std::string& file_name = history_file_name);
+HistoryRecords parse_records(std::string_view bytes);
 
 // Creates the file when it is missing, then fills player_names with each distinct name once,
 // in order of first appearance (at most 501). False when the file can be neither created
