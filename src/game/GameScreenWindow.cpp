@@ -1,0 +1,589 @@
+#include "GameScreenWindow.h"
+
+#include "GameModel.h"
+#include "ScreenShapes.h"
+#include "shell/AppContext.h"
+#include "shell/PlayMenuBar.h"
+#include "ui/RichTextBox.h"
+#include "ui/Widgets.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+static void init_game_screen_resources() {
+    Q_INIT_RESOURCE(game_screens);
+}
+
+namespace tallaroo {
+
+namespace {
+
+constexpr int board_width = 780;
+constexpr int board_height = 515;
+
+QRect to_rect(const Rect& r) {
+    const int left = static_cast<int>(std::lround(r.left));
+    const int top = static_cast<int>(std::lround(r.top));
+    const int right = static_cast<int>(std::lround(r.left + r.width));
+    const int bottom = static_cast<int>(std::lround(r.top + r.height));
+    return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
+}
+
+QColor to_colour(const Rgb& c) {
+    return QColor(c.red, c.green, c.blue);
+}
+
+QFont to_font(const Font& font) {
+    const QString face =
+        font.face.empty() ? default_interface_font().family() : QString::fromStdString(font.face);
+    return make_font(face, font.size, font.bold, font.italic);
+}
+
+// A button caption is plain text; '&' would otherwise mark a shortcut.
+QString button_text(const std::string& caption) {
+    return from_cp1252(caption).replace(QChar('&'), QStringLiteral("&&"));
+}
+
+void set_visible(QWidget* widget, bool visible) {
+    if (widget->isVisibleTo(widget->parentWidget()) != visible) {
+        widget->setVisible(visible);
+    }
+}
+
+void set_geometry(QWidget* widget, const QRect& rect) {
+    if (widget->geometry() != rect) {
+        widget->setGeometry(rect);
+    }
+}
+
+void set_font(QWidget* widget, const QFont& font) {
+    if (widget->font() != font) {
+        widget->setFont(font);
+    }
+}
+
+void set_pointer(QWidget* widget, bool hand) {
+    if (shows_hand(widget) != hand || !widget->testAttribute(Qt::WA_SetCursor)) {
+        set_clickable(widget, hand);
+    }
+}
+
+QPixmap painted_status_strip() {
+    QPixmap strip(803, 31);
+    QPainter painter(&strip);
+    QLinearGradient gradient(0, 0, 0, 31);
+    gradient.setColorAt(0, QColor(250, 251, 253));
+    gradient.setColorAt(1, QColor(214, 222, 234));
+    painter.fillRect(strip.rect(), gradient);
+    painter.setPen(QColor(160, 170, 185));
+    painter.drawLine(0, 0, 803, 0);
+    return strip;
+}
+
+QPixmap status_strip_picture() {
+    init_game_screen_resources();
+    QPixmap strip(QStringLiteral(":/game/status_strip.png"));
+    return strip.isNull() ? painted_status_strip() : strip;
+}
+
+} // namespace
+
+GameModel& game_model_for(AppContext& context, GameScreen screen) {
+    std::shared_ptr<GameModel>& slot =
+        screen == GameScreen::ThreeObject ? context.three_object_game : context.six_object_game;
+    if (!slot) {
+        slot = std::make_shared<GameModel>(screen, context.state, context.services);
+    }
+    return *slot;
+}
+
+GameScreenWindow::GameScreenWindow(GameScreen screen, PlayScreenKind menu_kind, AppContext& context,
+                                   QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      screen_(screen), context_(context), model_(game_model_for(context, screen)) {
+    PlayMenuBar::Hooks hooks;
+    hooks.clear_running_values = [this] { model_.clear_running_values(); };
+    menu_bar_ = new PlayMenuBar(menu_kind, context_, this, hooks);
+
+    board_ = new QWidget(this);
+    board_->setObjectName(QStringLiteral("board"));
+    board_->setFixedSize(board_width, board_height);
+    board_->setAutoFillBackground(true);
+    QPalette white = board_->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    board_->setPalette(white);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menu_bar_);
+    layout->addWidget(board_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    build_widgets();
+
+    timer1_.setInterval(100);
+    timer2_.setInterval(200);
+    connect(&timer1_, &QTimer::timeout, this, [this] { timer1_tick(); });
+    connect(&timer2_, &QTimer::timeout, this, [this] { timer2_tick(); });
+}
+
+GameScreenWindow::~GameScreenWindow() = default;
+
+const GameView& GameScreenWindow::view() const {
+    return model_.view();
+}
+
+template <typename T> T* GameScreenWindow::add(T* widget, const QString& object_name) {
+    widget->setObjectName(object_name);
+    widget->hide();
+    return widget;
+}
+
+void GameScreenWindow::build_widgets() {
+    const GameView& v = model_.view();
+    auto card_name = [](const char* base, int i) {
+        return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(i);
+    };
+    auto stack = [this](QWidget* widget, const ControlView& control) {
+        stacked_.emplace_back(widget, &control);
+    };
+
+    // Made back to front: shapes, panels, labels, pictures, then everything over the board.
+    for (int i = 0; i < 12; ++i) {
+        cards_[i].selection_frame = add(new ShapeWidget(board_), card_name("Shape1", i));
+        cards_[i].selection_frame->setAccessibleName(QStringLiteral("Frame of card %1").arg(i + 1));
+        stack(cards_[i].selection_frame, v.cards[i].selection_frame);
+    }
+    for (int i = 0; i < 12; ++i) {
+        cards_[i].card_border_shape =
+            add(new ShapeWidget(board_), card_name("card_border_shape", i));
+        cards_[i].card_border_shape->setAccessibleName(
+            QStringLiteral("Border of card %1").arg(i + 1));
+        stack(cards_[i].card_border_shape, v.cards[i].card_border_shape);
+    }
+    for (int i = 0; i < 12; ++i) {
+        auto* panel = add(new QWidget(board_), card_name("capsule_title_background", i));
+        panel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        panel->setAutoFillBackground(true);
+        QPalette panel_white = panel->palette();
+        panel_white.setColor(QPalette::Window, Qt::white);
+        panel->setPalette(panel_white);
+        panel->setAccessibleName(QStringLiteral("Text panel of card %1").arg(i + 1));
+        cards_[i].capsule_title_background = panel;
+        stack(panel, v.cards[i].capsule_title_background);
+    }
+    for (int i = 0; i < 12; ++i) {
+        auto* title = add(new ClickLabel(board_), card_name("capsule_title", i));
+        title->setTextFormat(Qt::PlainText);
+        title->setAccessibleName(QStringLiteral("Card %1").arg(i + 1));
+        title->on_click = [this, i, title] { click_card_control(i, title); };
+        cards_[i].capsule_title = title;
+        stack(title, v.cards[i].capsule_title);
+    }
+    for (int i = 0; i < 12; ++i) {
+        auto* image = add(new ClickLabel(board_), card_name("Image1", i));
+        image->setAccessibleName(QStringLiteral("Picture of card %1").arg(i + 1));
+        image->on_click = [this, i, image] { click_card_control(i, image); };
+        cards_[i].image = image;
+        stack(image, v.cards[i].image);
+    }
+
+    auto label = [this](const QString& name) {
+        auto* l = add(new QLabel(board_), name);
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    auto button = [this](const QString& name) {
+        auto* b = add(new QPushButton(board_), name);
+        b->setFocusPolicy(Qt::NoFocus);
+        set_clickable(b, true);
+        return b;
+    };
+
+    fact_list_background_ = add(new ShapeWidget(board_), QStringLiteral("fact_list_background"));
+    stack(fact_list_background_, v.fact_list_background);
+    for (int i = 0; i < 3; ++i) {
+        auto* box = add(new RichTextBox(board_), card_name("fact_list_rich", i));
+        box->setAccessibleName(QStringLiteral("Essay %1").arg(i + 1));
+        box->setFont(make_font(QStringLiteral("Arial"), 9));
+        box->setFrameShape(QFrame::Box);
+        fact_list_rich_[i] = box;
+        stack(box, v.fact_list_rich[i]);
+    }
+    for (int i = 0; i < 6; ++i) {
+        command_facts_[i] = button(card_name("command_facts", i));
+        connect(command_facts_[i], &QPushButton::clicked, this,
+                [this, i] { handle([this, i] { model_.click_essay_button(i); }); });
+        stack(command_facts_[i], v.command_facts[i]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        correct_choice_[i] = button(card_name("correct_choice", i));
+        connect(correct_choice_[i], &QPushButton::clicked, this,
+                [this, i] { handle([this, i] { model_.click_name_button(i); }); });
+        stack(correct_choice_[i], v.correct_choice[i]);
+    }
+    command_off_ = button(QStringLiteral("Command_off"));
+    connect(command_off_, &QPushButton::clicked, this,
+            [this] { handle([this] { model_.click_go_back(); }); });
+    stack(command_off_, v.command_off);
+    continue_command_ = button(QStringLiteral("CONTINUE_COMMAND"));
+    connect(continue_command_, &QPushButton::clicked, this,
+            [this] { handle([this] { model_.click_continue(); }); });
+    stack(continue_command_, v.continue_command);
+    play_again_command_ = button(QStringLiteral("play_again_command"));
+    connect(play_again_command_, &QPushButton::clicked, this, [this] { click_play_again(); });
+    stack(play_again_command_, v.play_again_command);
+
+    zany_label_ = label(QStringLiteral("zany_label"));
+    stack(zany_label_, v.zany_label);
+    zany_q_ = label(QStringLiteral("zany_q"));
+    stack(zany_q_, v.zany_q);
+    zany_e_ = label(QStringLiteral("zany_e"));
+    stack(zany_e_, v.zany_e);
+    correct_circle_shape_ = add(new ShapeWidget(board_), QStringLiteral("correct_circle_shape"));
+    correct_circle_shape_->setAccessibleName(QStringLiteral("Circle around the right state"));
+    stack(correct_circle_shape_, v.correct_circle_shape);
+    big_red_x_ = add(new RedCrossWidget(board_), QStringLiteral("Big_red_X"));
+    big_red_x_->setAccessibleName(QStringLiteral("Red cross over the wrong state"));
+    stack(big_red_x_, v.big_red_x);
+
+    instruction_label_ = label(QStringLiteral("instruction_label"));
+    stack(instruction_label_, v.instruction_label);
+
+    status_strip_ = add(new QLabel(board_), QStringLiteral("status_strip"));
+    status_strip_->setPixmap(status_strip_picture());
+    status_strip_->setScaledContents(true);
+    status_strip_->setAccessibleName(QStringLiteral("Status bar"));
+    stack(status_strip_, v.status_strip);
+    const std::array<const char*, 6> status_names = {
+        "game_level_label",  "Problem_number_label", "average_score_label",
+        "time_status_bonus", "score_status_label",   "total_game_score_label"};
+    const std::array<const LabelView*, 6> status_views = {
+        &v.game_level_label,  &v.problem_number_label, &v.average_score_label,
+        &v.time_status_bonus, &v.score_status_label,   &v.total_game_score_label};
+    for (int i = 0; i < 6; ++i) {
+        status_labels_[i] = label(QLatin1String(status_names[i]));
+        stack(status_labels_[i], *status_views[i]);
+    }
+
+    reward_ = label(QStringLiteral("reward"));
+    stack(reward_, v.reward);
+    one_hundred_percent_ = label(QStringLiteral("one_hundred_percent"));
+    stack(one_hundred_percent_, v.one_hundred_percent);
+    game_over_ = label(QStringLiteral("GAME_OVER"));
+    stack(game_over_, v.game_over);
+}
+
+void GameScreenWindow::run_opening_steps() {
+    model_.open_round();
+    menu_bar_->update_check_marks();
+    render();
+    adjustSize();
+    centre_on_screen(this);
+    timer1_.start();
+    timer2_.start();
+}
+
+void GameScreenWindow::handle(const std::function<void()>& event) {
+    event();
+    render();
+    if (model_.view().beep) {
+        QApplication::beep();
+    }
+}
+
+void GameScreenWindow::click_card_control(int index, QWidget* control) {
+    // The pointer is the promise: where the hand is not shown, a click does nothing.
+    if (!shows_hand(control)) {
+        return;
+    }
+    handle([this, index] { model_.click_card(index); });
+}
+
+void GameScreenWindow::click_play_again() {
+    ScreenId next = ScreenId::None;
+    handle([this, &next] { next = model_.click_play_again(); });
+    if (next == ScreenId::None) {
+        return;
+    }
+    timer1_.stop();
+    timer2_.stop();
+    Navigator& navigator = context_.navigator;
+    close();
+    navigator.open(next);
+}
+
+void GameScreenWindow::timer1_tick() {
+    handle([this] { model_.timer1_tick(); });
+}
+
+void GameScreenWindow::timer2_tick() {
+    handle([this] { model_.timer2_tick(); });
+}
+
+void GameScreenWindow::closeEvent(QCloseEvent* event) {
+    menu_bar_->handle_close_event(event);
+    if (event->isAccepted()) {
+        timer1_.stop();
+        timer2_.stop();
+    }
+}
+
+QRect GameScreenWindow::continue_place() const {
+    return QRect(612, 246, 132, 34);
+}
+
+QRect GameScreenWindow::play_again_place() const {
+    return QRect(640, 5, 134, 26);
+}
+
+QPoint GameScreenWindow::reward_place(const QSize&, const LabelView& view) const {
+    return QPoint(static_cast<int>(std::lround(view.rect.left)),
+                  static_cast<int>(std::lround(view.rect.top)));
+}
+
+void GameScreenWindow::apply_control(QWidget* widget, const ControlView& view) {
+    set_geometry(widget, to_rect(view.rect));
+    set_visible(widget, view.visible);
+}
+
+void GameScreenWindow::apply_label(QLabel* label, const LabelView& view,
+                                   const std::function<QPoint(const QSize&)>& own_place) {
+    if (!view.visible) {
+        set_visible(label, false);
+        return;
+    }
+    set_font(label, to_font(view.font));
+    const Qt::Alignment align =
+        Qt::AlignTop | (view.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+    if (label->alignment() != align) {
+        label->setAlignment(align);
+    }
+    const bool wrap = view.word_wrap && !view.auto_size;
+    if (label->wordWrap() != wrap) {
+        label->setWordWrap(wrap);
+    }
+    label->setText(from_cp1252(view.text));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, to_colour(view.fore));
+    pal.setColor(QPalette::Window, to_colour(view.back));
+    if (pal != label->palette()) {
+        label->setPalette(pal);
+    }
+    if (label->autoFillBackground() == view.transparent) {
+        label->setAutoFillBackground(!view.transparent);
+    }
+    if (view.auto_size) {
+        const QSize size = label->sizeHint();
+        const QPoint at = own_place ? own_place(size)
+                                    : QPoint(static_cast<int>(std::lround(view.rect.left)),
+                                             static_cast<int>(std::lround(view.rect.top)));
+        set_geometry(label, QRect(at, size));
+    } else {
+        QRect rect = to_rect(view.rect);
+        if (own_place) {
+            rect.moveTopLeft(own_place(rect.size()));
+        }
+        set_geometry(label, rect);
+    }
+    set_visible(label, true);
+}
+
+void GameScreenWindow::apply_picture(ClickLabel* picture, const PictureView& view) {
+    if (!view.visible) {
+        set_visible(picture, false);
+        return;
+    }
+    std::string& shown = picture_shown_[picture];
+    QPixmap pixmap;
+    if (!view.file.empty()) {
+        auto found = pictures_.find(view.file);
+        if (found == pictures_.end()) {
+            found = pictures_.emplace(view.file, load_bitmap(view.file)).first;
+        }
+        pixmap = found->second;
+    }
+    if (shown != view.file) {
+        if (pixmap.isNull()) {
+            picture->clear();
+        } else {
+            picture->setPixmap(pixmap);
+        }
+        shown = view.file;
+    }
+    const int border = view.border ? 1 : 0;
+    if (picture->lineWidth() != border ||
+        picture->frameShape() != (border ? QFrame::Box : QFrame::NoFrame)) {
+        picture->setFrameShape(border ? QFrame::Box : QFrame::NoFrame);
+        picture->setLineWidth(border);
+    }
+    if (picture->hasScaledContents() != view.stretch) {
+        picture->setScaledContents(view.stretch);
+    }
+    QRect rect = to_rect(view.rect);
+    if (!view.stretch && !pixmap.isNull()) {
+        rect.setSize(pixmap.size() + QSize(2 * border, 2 * border));
+    }
+    set_geometry(picture, rect);
+    set_visible(picture, true);
+}
+
+void GameScreenWindow::apply_shape(ShapeWidget* shape, const ShapeView& view) {
+    if (!view.visible) {
+        set_visible(shape, false);
+        return;
+    }
+    ShapeWidget::Look look;
+    look.oval = view.kind == ShapeKind::Oval;
+    look.outline = view.outline;
+    look.line_width = view.line_width;
+    look.line = to_colour(view.line);
+    look.filled = view.filled;
+    look.fill = to_colour(view.fill);
+    shape->set_look(look);
+    shape->set_shape_rect(to_rect(view.rect));
+    set_visible(shape, true);
+}
+
+void GameScreenWindow::apply_button(QPushButton* button, const ButtonView& view,
+                                    std::optional<QRect> own_place) {
+    if (!view.visible) {
+        set_visible(button, false);
+        return;
+    }
+    const QString caption = button_text(view.caption);
+    if (button->text() != caption) {
+        button->setText(caption);
+    }
+    if (button->isEnabled() != view.enabled) {
+        button->setEnabled(view.enabled);
+    }
+    set_font(button, to_font(view.font));
+    QPalette pal = QApplication::palette(button);
+    if (view.has_back_colour) {
+        pal.setColor(QPalette::Button, to_colour(view.back));
+    }
+    if (pal != button->palette()) {
+        button->setPalette(pal);
+    }
+    set_geometry(button, own_place ? *own_place : to_rect(view.rect));
+    set_visible(button, true);
+}
+
+void GameScreenWindow::apply_essay_box(int index, const EssayBoxView& view) {
+    RichTextBox* box = fact_list_rich_[index];
+    if (!view.visible) {
+        set_visible(box, false);
+        return;
+    }
+    set_geometry(box, to_rect(view.rect));
+    // The game's right margin is the width of the text from the box's left edge; the box
+    // keeps the rest free beside its scroll bar.
+    const int scroll_bar = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int margin =
+        std::max(0, box->width() - static_cast<int>(std::lround(view.right_margin)) - scroll_bar);
+    box->set_right_margin(margin);
+    if (box->palette().color(QPalette::Base) != to_colour(view.back)) {
+        box->set_back_colour(to_colour(view.back));
+    }
+    EssayShown& shown = essay_shown_[index];
+    if (shown.text != view.text || shown.bold_start != view.bold_start ||
+        shown.bold_length != view.bold_length || shown.caret != view.caret) {
+        box->set_view_text(view.text);
+        box->make_bold(view.bold_start, view.bold_length);
+        set_visible(box, true);
+        box->place_caret(view.caret);
+        shown = {view.text, view.bold_start, view.bold_length, view.caret};
+    }
+    set_visible(box, true);
+}
+
+void GameScreenWindow::apply_stacking() {
+    std::vector<std::size_t> order(stacked_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return stacked_[a].second->z < stacked_[b].second->z;
+    });
+    std::vector<QWidget*> widgets;
+    widgets.reserve(order.size());
+    for (std::size_t i : order) {
+        widgets.push_back(stacked_[i].first);
+    }
+    if (widgets == stacking_applied_) {
+        return;
+    }
+    for (QWidget* widget : widgets) {
+        widget->raise();
+    }
+    stacking_applied_ = std::move(widgets);
+}
+
+void GameScreenWindow::render() {
+    const GameView& v = model_.view();
+    const QString caption = from_cp1252(v.window_caption);
+    if (windowTitle() != caption) {
+        setWindowTitle(caption);
+    }
+
+    for (int i = 0; i < 12; ++i) {
+        const CardView& card = v.cards[i];
+        CardWidgets& w = cards_[i];
+        apply_shape(w.selection_frame, card.selection_frame);
+        apply_shape(w.card_border_shape, card.card_border_shape);
+        const ControlView& panel = card.capsule_title_background;
+        apply_control(w.capsule_title_background, panel);
+        apply_label(w.capsule_title, card.capsule_title);
+        apply_picture(w.image, card.image);
+        set_pointer(w.capsule_title, card.clickable);
+        set_pointer(w.image, card.clickable);
+    }
+    for (int i = 0; i < 3; ++i) {
+        apply_button(correct_choice_[i], v.correct_choice[i]);
+        apply_essay_box(i, v.fact_list_rich[i]);
+    }
+    for (int i = 0; i < 6; ++i) {
+        apply_button(command_facts_[i], v.command_facts[i]);
+    }
+    apply_shape(fact_list_background_, v.fact_list_background);
+    apply_button(command_off_, v.command_off);
+    apply_button(continue_command_, v.continue_command,
+                 v.continue_command.rect.width > 0 ? std::nullopt
+                                                   : std::optional<QRect>(continue_place()));
+    apply_button(play_again_command_, v.play_again_command,
+                 v.play_again_command.rect.width > 0 ? std::nullopt
+                                                     : std::optional<QRect>(play_again_place()));
+
+    apply_label(instruction_label_, v.instruction_label);
+    apply_label(zany_label_, v.zany_label);
+    apply_label(zany_q_, v.zany_q);
+    apply_label(zany_e_, v.zany_e);
+    apply_shape(correct_circle_shape_, v.correct_circle_shape);
+    apply_control(big_red_x_, v.big_red_x);
+    apply_label(reward_, v.reward,
+                [this, &v](const QSize& size) { return reward_place(size, v.reward); });
+    apply_label(one_hundred_percent_, v.one_hundred_percent);
+    apply_label(game_over_, v.game_over);
+
+    apply_control(status_strip_, v.status_strip);
+    const std::array<const LabelView*, 6> status = {
+        &v.game_level_label,  &v.problem_number_label, &v.average_score_label,
+        &v.time_status_bonus, &v.score_status_label,   &v.total_game_score_label};
+    for (int i = 0; i < 6; ++i) {
+        apply_label(status_labels_[i], *status[i]);
+    }
+    apply_stacking();
+}
+
+} // namespace tallaroo

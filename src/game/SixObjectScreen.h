@@ -1,0 +1,14 @@
+#pragma once
+
+#include "GameScreenWindow.h"
+
+namespace tallaroo {
+
+// states_tz: levels 4, 5 and 7, six states a round on twelve small cards.
+class SixObjectScreen : public GameScreenWindow {
+    Q_OBJECT
+public:
+    explicit SixObjectScreen(AppContext& context, QWidget* parent = nullptr);
+};
+
+} // namespace tallaroo

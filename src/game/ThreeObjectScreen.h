@@ -1,0 +1,17 @@
+#pragma once
+
+#include "GameScreenWindow.h"
+
+namespace tallaroo {
+
+// states_ez: levels 1, 2, 3 and 6, three states a round on six large cards.
+class ThreeObjectScreen : public GameScreenWindow {
+    Q_OBJECT
+public:
+    explicit ThreeObjectScreen(AppContext& context, QWidget* parent = nullptr);
+
+protected:
+    QPoint reward_place(const QSize& size, const LabelView& view) const override;
+};
+
+} // namespace tallaroo
