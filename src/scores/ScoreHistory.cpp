@@ -87,7 +87,7 @@ public:
         return field_end();
     }
 
-    End integer(int& out) {
+    End integer(std::int16_t& out) {
         skip_blanks();
         const char* first = s_.data() + pos_;
         const char* last = s_.data() + s_.size();
@@ -97,7 +97,7 @@ public:
             return End::Bad;
         }
         pos_ += static_cast<std::size_t>(ptr - first);
-        out = value;
+        out = static_cast<std::int16_t>(value);
         return field_end();
     }
 
@@ -127,7 +127,8 @@ private:
 bool parse_line(std::string_view line, HistoryRecord& record) {
     using End = LineParser::End;
     LineParser p(line);
-    return p.quoted(record.name) == End::Comma && p.quoted(record.date) == End::Comma &&
+    std::string_view date;
+    return p.quoted(record.name) == End::Comma && p.quoted(date) == End::Comma &&
            p.integer(record.level) == End::Comma && p.integer(record.subject) == End::Comma &&
            p.integer(record.score) == End::Line;
 }
@@ -151,7 +152,6 @@ HistoryRecords parse_records(std::string_view bytes) {
     std::size_t start = 0;
     HistoryRecord record;
     std::string_view last_name;
-    std::string_view last_date;
     while (start < bytes.size()) {
         auto end = bytes.find('\n', start);
         if (end == std::string_view::npos) {
@@ -162,11 +162,9 @@ HistoryRecords parse_records(std::string_view bytes) {
             line.remove_suffix(1);
         }
         if (!line.empty() && parse_line(line, record)) {
-            // Consecutive records mostly share their player and day.
+            // Consecutive records mostly share their player.
             last_name = record.name == last_name ? last_name : intern(record.name);
-            last_date = record.date == last_date ? last_date : intern(record.date);
             record.name = last_name;
-            record.date = last_date;
             result.records_.push_back(record);
         }
         start = end + 1;

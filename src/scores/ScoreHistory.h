@@ -21,14 +21,14 @@ struct ScoreRecord {
     int score = 0;
 };
 
-// A record as read back. Its texts point into the HistoryRecords that holds it, where every
-// distinct name and date is stored once: a long history names few players on few days.
+// A record as read back. Its name points into the HistoryRecords that holds it, where every
+// distinct name is stored once: a long history names few players. No reader uses the date,
+// so it is checked and passed over.
 struct HistoryRecord {
     std::string_view name;
-    std::string_view date;
-    int level = 0;
-    int subject = 0;
-    int score = 0;
+    std::int16_t level = 0;
+    std::int16_t subject = 0;
+    std::int16_t score = 0;
 };
 
 // The records of the history file in file order. Moves, never copies (the records point

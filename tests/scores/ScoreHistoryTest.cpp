@@ -61,7 +61,6 @@ TEST(ReadRecords, KeepsGoodLinesAndSkipsDamagedOnes) {
     EXPECT_EQ(records[0].level, 3);
     EXPECT_EQ(records[0].score, 87);
     EXPECT_EQ(records[1].name, "Spaced");
-    EXPECT_EQ(records[1].date, "01-05-2001");
     EXPECT_EQ(records[1].level, -1);
     EXPECT_EQ(records[1].subject, 2);
     EXPECT_EQ(records[2].name, "Last");
@@ -79,7 +78,6 @@ TEST(ReadRecords, ReadsBackWhatWasAppended) {
     ASSERT_EQ(read.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(read[i].name, written[i].name);
-        EXPECT_EQ(read[i].date, "12-20-2026");
         EXPECT_EQ(read[i].level, written[i].level);
         EXPECT_EQ(read[i].subject, written[i].subject);
         EXPECT_EQ(read[i].score, written[i].score);
