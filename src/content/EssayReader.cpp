@@ -22,20 +22,24 @@ std::string read_essay_text(int state_number) {
 
 std::vector<std::string> split_paragraphs(std::string_view text) {
     std::vector<std::string> paragraphs(1);
-    paragraphs.back().reserve(text.size());
-    const std::size_t length = text.size();
     // The last two characters (normally the final CR LF) are never looked at.
-    for (std::size_t p = 0; p + 2 < length; ++p) {
+    const std::size_t limit = text.size() >= 2 ? text.size() - 2 : 0;
+    std::size_t run = 0; // start of the characters not yet appended
+    for (std::size_t p = 0; p < limit; ++p) {
         const char c = text[p];
-        if (c == '\r' && text[p + 2] == '\r') {
-            // An empty line closes the paragraph, unless it is still a short heading line,
-            // which is then joined to what follows.
-            if (paragraphs.back().size() > 15) {
-                paragraphs.emplace_back();
-            }
-        } else if (c != '\r' && c != '\n') {
-            paragraphs.back() += c;
+        if (c != '\r' && c != '\n') {
+            continue;
         }
+        paragraphs.back().append(text.substr(run, p - run));
+        run = p + 1;
+        // An empty line closes the paragraph, unless it is still a short heading line,
+        // which is then joined to what follows.
+        if (c == '\r' && text[p + 2] == '\r' && paragraphs.back().size() > 15) {
+            paragraphs.emplace_back();
+        }
+    }
+    if (run < limit) {
+        paragraphs.back().append(text.substr(run, limit - run));
     }
     return paragraphs;
 }
