@@ -1,4 +1,8 @@
 #include "App.h"
+#include "game/SixObjectScreen.h"
+#include "game/ThreeObjectScreen.h"
+#include "iqtest/IqTestScreen.h"
+#include "study/StudyScreen.h"
 
 namespace tallaroo {
 
@@ -7,6 +11,14 @@ namespace tallaroo {
 QWidget* create_screen(ScreenId screen, AppContext& context) {
     (void)context;
     switch (screen) {
+    case ScreenId::IqTest:
+        return new IqTestScreen(context);
+    case ScreenId::Study:
+        return new StudyScreen(context);
+    case ScreenId::ThreeObjectGame:
+        return new ThreeObjectScreen(context);
+    case ScreenId::SixObjectGame:
+        return new SixObjectScreen(context);
     default:
         return nullptr;
     }

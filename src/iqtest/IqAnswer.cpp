@@ -1,0 +1,77 @@
+#include "IqAnswer.h"
+
+#include "IqQuestion.h"
+#include "IqTestSession.h"
+#include "content/Sounds.h"
+#include "scores/ScoreHistory.h"
+#include "state/GameState.h"
+
+#include <cctype>
+
+namespace tallaroo {
+
+const std::array<const char*, 50>& answer_button_captions() {
+    static const std::array<const char*, 50> captions = {
+        "Alabama",       "Alaska",      "Arizona",        "Arkansas",      "California",
+        "Colorado",      "Connecticut", "Delaware",       "Florida",       "Georgia",
+        "Hawaii",        "Idaho",       "Illinois",       "Indiana",       "Iowa",
+        "Kansas",        "Kentucky",    "Louisiana",      "Maine",         "Maryland",
+        "Massachusetts", "Michigan",    "Minnesota",      "Mississippi",   "Missouri",
+        "Montana",       "Nebraska",    "Nevada",         "New Hampshire", "New Jersey",
+        "New Mexico",    "New York",    "North Carolina", "North Dakota",  "Ohio",
+        "Oklahoma",      "Oregon",      "Pennsylvania",   "Rhode Island",  "South Carolina",
+        "South Dakota",  "Tennessee",   "Texas",          "Utah",          "Vermont",
+        "Virginia",      "Washington",  "West Virginia",  "Wisconsin",     "Wyoming"};
+    return captions;
+}
+
+namespace {
+std::string upper_case(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+} // namespace
+
+IqAnswer answer_question(IqTestSession& session, const IqQuestion& question,
+                         const std::string& caption, const GameState& state, SoundPlayer& sound,
+                         RandomSource& random, const Clock& clock) {
+    IqAnswer answer;
+    const std::string chosen = upper_case(caption);
+    answer.right = question.answer_state != 0 && chosen == question.answer_name;
+    if (answer.right) {
+        answer.correct_answer_text = question.answer_name + " is correct.";
+        play_praise_sound(state, sound, random, clock);
+        session.iq_score += iq_points_per_answer;
+    } else {
+        play_sound(state, sound, sound_error);
+        answer.incorrect_answer_text = "Oops! " + chosen + " is wrong.";
+        answer.correct_answer_text = question.answer_name + " is the correct answer.";
+    }
+    return answer;
+}
+
+void finish_test(IqTestSession& session, GameState& state, const Date& today) {
+    state.last_game_score = session.iq_score;
+    session.iq_score = 0;
+    state.level_number = -1;
+    // A name the history cannot hold is refused by the writer; the summary still shows the
+    // score from last_game_score.
+    append_record(state.player_name, -1, state.subject_index, state.last_game_score, today);
+    session.question_number = 0;
+}
+
+std::string iq_window_caption(const std::string& subject_name) {
+    return std::string(" Tallaroo ") + "          IQ Test " + "          " + subject_name;
+}
+
+std::string question_counter_text(int question_number) {
+    return "Q " + std::to_string(question_number) + " of " + std::to_string(iq_question_total);
+}
+
+std::string total_score_text(int iq_score) {
+    return "Total Score " + std::to_string(iq_score);
+}
+
+} // namespace tallaroo

@@ -1,0 +1,240 @@
+#include "IqTestScreen.h"
+
+#include "IqAnswer.h"
+#include "IqTestSession.h"
+#include "content/EssayReader.h"
+#include "shell/AppContext.h"
+#include "shell/PlayMenuBar.h"
+#include "ui/RichTextBox.h"
+#include "ui/Widgets.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tallaroo {
+
+namespace {
+// The client area below the menu bar, in pixels.
+constexpr int client_width = 680;
+constexpr int client_height = 456;
+constexpr int margin = 20;
+constexpr int content_width = client_width - 2 * margin;
+// Five columns of ten answer buttons.
+constexpr int button_top = 72;
+constexpr int button_width = 120;
+constexpr int button_height = 27;
+constexpr int column_step = 130;
+constexpr int row_step = 31;
+constexpr int essay_height = 236;
+constexpr int feedback_top = button_top + essay_height + 10;
+constexpr int status_height = 30;
+
+QLabel* make_label(QWidget* parent, const char* name, const QRect& where) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(where);
+    return label;
+}
+} // namespace
+
+IqTestScreen::IqTestScreen(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      context_(context) {
+    setObjectName(QStringLiteral("states_iq2"));
+    build_controls();
+    ask_question();
+}
+
+void IqTestScreen::build_controls() {
+    PlayMenuBar::Hooks hooks;
+    hooks.clear_running_values = [this] { context_.iq_test.restart(); };
+    menu_bar_ = new PlayMenuBar(PlayScreenKind::IqTest, context_, this, std::move(hooks));
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client_area"));
+    client_->setFixedSize(client_width, client_height);
+    client_->setAutoFillBackground(true);
+    QPalette back = client_->palette();
+    back.setColor(QPalette::Window, QColor(0xE9, 0xEF, 0xF7));
+    client_->setPalette(back);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menu_bar_);
+    layout->addWidget(client_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    question_label_ = make_label(client_, "question_label", QRect(margin, 10, content_width, 54));
+    question_label_->setFont(make_font(QStringLiteral("Arial"), 11, true));
+    question_label_->setWordWrap(true);
+    question_label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    question_label_->setStyleSheet(
+        QStringLiteral("QLabel { background: white; color: #14285a; border: 1px solid #9aa9c4; "
+                       "padding: 4px 8px; }"));
+    question_label_->setAccessibleName(QStringLiteral("Question"));
+
+    const QFont button_font = make_font(QStringLiteral("Arial"), 9);
+    for (int i = 0; i < 50; ++i) {
+        auto* button = new QPushButton(QString::fromLatin1(answer_button_captions()[i]), client_);
+        button->setObjectName(QStringLiteral("states_option_%1").arg(i));
+        button->setFont(button_font);
+        button->setFocusPolicy(Qt::TabFocus);
+        const int column = i / 10;
+        const int row = i % 10;
+        button->setGeometry(margin + column * column_step, button_top + row * row_step,
+                            button_width, button_height);
+        connect(button, &QPushButton::clicked, this, [this, i] { answer(i); });
+        states_option_[i] = button;
+    }
+
+    fact_list_rich_ = new RichTextBox(client_);
+    fact_list_rich_->setObjectName(QStringLiteral("fact_list_rich"));
+    fact_list_rich_->setAccessibleName(QStringLiteral("Essay about the answer state"));
+    fact_list_rich_->setGeometry(margin, button_top, content_width, essay_height);
+    fact_list_rich_->setFont(make_font(QStringLiteral("Arial"), 10));
+    fact_list_rich_->set_right_margin(30);
+    fact_list_rich_->set_back_colour(Qt::white);
+
+    incorrect_answer_label_ = make_label(client_, "incorrect_answer_label",
+                                         QRect(margin, feedback_top, content_width, 22));
+    incorrect_answer_label_->setFont(make_font(QStringLiteral("Arial"), 10, true));
+    incorrect_answer_label_->setStyleSheet(QStringLiteral("color: #c00000;"));
+    incorrect_answer_label_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+
+    reward_ = make_label(client_, "reward", QRect(margin, feedback_top, content_width, 22));
+    reward_->setStyleSheet(QStringLiteral("color: #006400;"));
+    reward_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+
+    correct_answer_label_ = make_label(client_, "correct_answer_label",
+                                       QRect(margin, feedback_top + 24, content_width, 22));
+    correct_answer_label_->setFont(make_font(QStringLiteral("Arial"), 10, true));
+    correct_answer_label_->setStyleSheet(QStringLiteral("color: #14285a;"));
+    correct_answer_label_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+
+    continue_command_ = new QPushButton(client_);
+    continue_command_->setObjectName(QStringLiteral("CONTINUE_COMMAND"));
+    continue_command_->setGeometry((client_width - 130) / 2, feedback_top + 56, 130, 30);
+    continue_command_->setFont(make_font(QStringLiteral("Arial"), 10, true));
+    connect(continue_command_, &QPushButton::clicked, this, &IqTestScreen::continue_test);
+
+    auto* status = new QFrame(client_);
+    status->setObjectName(QStringLiteral("status_line"));
+    status->setGeometry(0, client_height - status_height, client_width, status_height);
+    status->setFrameShape(QFrame::Panel);
+    status->setFrameShadow(QFrame::Sunken);
+    status->setStyleSheet(QStringLiteral("QFrame#status_line { background: #d6deea; }"));
+    const QFont status_font = make_font(QStringLiteral("Arial"), 9, true);
+    const int third = client_width / 3;
+    game_level_label_ =
+        make_label(status, "game_level_label", QRect(12, 4, third - 12, status_height - 8));
+    problem_number_label_ =
+        make_label(status, "Problem_number_label", QRect(third, 4, third, status_height - 8));
+    problem_number_label_->setAlignment(Qt::AlignCenter);
+    total_game_score_label_ = make_label(status, "total_game_score_label",
+                                         QRect(2 * third, 4, third - 12, status_height - 8));
+    total_game_score_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* label : {game_level_label_, problem_number_label_, total_game_score_label_}) {
+        label->setFont(status_font);
+    }
+    game_level_label_->setText(QStringLiteral(" IQ Level"));
+}
+
+void IqTestScreen::ask_question() {
+    GameState& state = context_.state;
+    state.switching_screens = flag_false;
+    adjustSize();
+    centre_on_screen(this);
+    menu_bar_->update_check_marks();
+    state.subject_name = subject_name_of(state.subject_index);
+    setWindowTitle(from_cp1252(iq_window_caption(state.subject_name)));
+
+    for (QPushButton* button : states_option_) {
+        set_clickable(button, true);
+        button->show();
+    }
+    incorrect_answer_label_->hide();
+    correct_answer_label_->hide();
+    reward_->hide();
+    fact_list_rich_->hide();
+
+    question_ = ask_next_question(context_.iq_test, state, context_.services.random,
+                                  context_.services.clock);
+    question_label_->setText(from_cp1252(question_.question_text));
+    total_game_score_label_->setText(
+        QString::fromStdString(total_score_text(context_.iq_test.iq_score)));
+    problem_number_label_->setText(
+        QString::fromStdString(question_counter_text(question_.question_number)));
+
+    if (question_.answer_state != 0) {
+        const std::vector<std::string> paragraphs =
+            split_paragraphs(read_essay_text(question_.answer_state));
+        fact_list_rich_->set_view_text(build_essay_view(paragraphs));
+        const SentenceLocation where =
+            locate_sentence(paragraphs, question_.essay_paragraph, question_.essay_sentence);
+        fact_list_rich_->make_bold(where.start, where.length);
+        fact_list_rich_->place_caret(where.paragraph_offset + 1000);
+    }
+
+    continue_command_->hide();
+    continue_command_->setText(QString());
+}
+
+void IqTestScreen::answer(int index) {
+    QPushButton* chosen = states_option_[index];
+    if (!shows_hand(chosen)) {
+        return;
+    }
+    for (QPushButton* button : states_option_) {
+        set_clickable(button, false);
+        button->hide();
+    }
+    continue_command_->setText(QStringLiteral("Continue"));
+    continue_command_->show();
+    fact_list_rich_->show();
+    // The caret was placed while the box was hidden; scroll to it now that it has a view.
+    fact_list_rich_->ensureCursorVisible();
+
+    const IqAnswer result = answer_question(
+        context_.iq_test, question_, answer_button_captions()[index], context_.state,
+        context_.services.sound, context_.services.random, context_.services.clock);
+    if (result.right) {
+        correct_answer_label_->setText(from_cp1252(result.correct_answer_text));
+        correct_answer_label_->show();
+        reward_->setFont(make_font(QStringLiteral("Arial"), 10, true));
+        reward_->setText(QString::fromLatin1(iq_reward_text));
+        reward_->show();
+        total_game_score_label_->setText(
+            QString::fromStdString(total_score_text(context_.iq_test.iq_score)));
+    } else {
+        incorrect_answer_label_->setText(from_cp1252(result.incorrect_answer_text));
+        incorrect_answer_label_->show();
+        correct_answer_label_->setText(from_cp1252(result.correct_answer_text));
+        correct_answer_label_->show();
+    }
+    continue_command_->setFocus();
+}
+
+void IqTestScreen::continue_test() {
+    continue_command_->hide();
+    continue_command_->setText(QString());
+    if (context_.iq_test.question_number != iq_question_total) {
+        close();
+        context_.navigator.open(ScreenId::IqTest);
+        return;
+    }
+    finish_test(context_.iq_test, context_.state, context_.services.clock.today());
+    close();
+    context_.navigator.open(ScreenId::ScoreSummary);
+}
+
+void IqTestScreen::closeEvent(QCloseEvent* event) {
+    menu_bar_->handle_close_event(event);
+}
+
+} // namespace tallaroo

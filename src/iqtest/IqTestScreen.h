@@ -1,0 +1,54 @@
+#pragma once
+
+#include "IqQuestion.h"
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace tallaroo {
+
+struct AppContext;
+class PlayMenuBar;
+class RichTextBox;
+
+// states_iq2: one question of the IQ test. Each opening asks the next question; "Continue"
+// closes the screen and opens it again, or after the last question records the test and
+// opens the score summary.
+class IqTestScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit IqTestScreen(AppContext& context, QWidget* parent = nullptr);
+
+    const IqQuestion& question() const { return question_; }
+    PlayMenuBar* menu_bar() const { return menu_bar_; }
+    QPushButton* answer_button(int index) const { return states_option_[index]; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build_controls();
+    void ask_question();
+    void answer(int index);
+    void continue_test();
+
+    AppContext& context_;
+    IqQuestion question_;
+    PlayMenuBar* menu_bar_ = nullptr;
+    QWidget* client_ = nullptr;
+    QLabel* question_label_ = nullptr;
+    std::array<QPushButton*, 50> states_option_{};
+    QLabel* incorrect_answer_label_ = nullptr;
+    QLabel* correct_answer_label_ = nullptr;
+    QLabel* reward_ = nullptr;
+    RichTextBox* fact_list_rich_ = nullptr;
+    QPushButton* continue_command_ = nullptr;
+    QLabel* game_level_label_ = nullptr;
+    QLabel* problem_number_label_ = nullptr;
+    QLabel* total_game_score_label_ = nullptr;
+};
+
+} // namespace tallaroo

@@ -1,0 +1,276 @@
+#include "iqtest/IqTestScreen.h"
+
+#include "iqtest/IqAnswer.h"
+#include "iqtest/IqTestFixture.h"
+#include "shell/AppContext.h"
+#include "shell/PlayMenuBar.h"
+#include "support/Fakes.h"
+#include "support/TempFolder.h"
+#include "ui/RichTextBox.h"
+#include "ui/Widgets.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace tallaroo::testing {
+namespace {
+
+class RecordingNavigator : public Navigator {
+public:
+    void open(ScreenId screen) override { opened.push_back(screen); }
+    void close_help() override {}
+    bool help_open() const override { return false; }
+    void end_program() override {}
+    std::vector<ScreenId> opened;
+};
+
+constexpr int new_mexico_button = 30;
+constexpr int oregon_button = 36;
+
+class IqTestScreenTest : public ::testing::Test {
+protected:
+    IqTestScreenTest() : context(fakes.services(), navigator) {
+        folder.copy_fixture("iqtest_essay.txt", "states28.txt");
+        context.state = load_test_catalogue();
+        context.state.level_number = -1;
+        context.state.subject_index = 7;
+        context.state.player_name = "Pat";
+    }
+
+    // Opens the screen for the next question, drawing Oregon's first clue.
+    std::unique_ptr<IqTestScreen> open_oregon_question() {
+        fakes.random.push(draw_for_pick(15, 19));
+        return open_screen();
+    }
+    std::unique_ptr<IqTestScreen> open_screen() {
+        auto screen = std::make_unique<IqTestScreen>(context);
+        screen->show();
+        return screen;
+    }
+    template <typename T> static T* child(QWidget* screen, const char* name) {
+        T* found = screen->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static QString text_of(QWidget* screen, const char* name) {
+        return child<QLabel>(screen, name)->text();
+    }
+    static void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    TempFolder folder;
+    FakeServices fakes;
+    RecordingNavigator navigator;
+    AppContext context;
+};
+
+TEST_F(IqTestScreenTest, AnUnansweredQuestionShowsTheClueAndFiftyHandButtons) {
+    auto screen = open_oregon_question();
+    EXPECT_EQ(screen->objectName(), "states_iq2");
+    EXPECT_EQ(screen->windowTitle(),
+              " Tallaroo           IQ Test           Pacific States and Southwestern States");
+    EXPECT_EQ(context.state.subject_name, "Pacific States and Southwestern States");
+    EXPECT_EQ(context.state.switching_screens, flag_false);
+    EXPECT_EQ(text_of(screen.get(), "question_label"), "Clue 1 of Oregon");
+    EXPECT_EQ(text_of(screen.get(), "game_level_label"), " IQ Level");
+    EXPECT_EQ(text_of(screen.get(), "Problem_number_label"), "Q 1 of 20");
+    EXPECT_EQ(text_of(screen.get(), "total_game_score_label"), "Total Score 0");
+    for (int i = 0; i < 50; ++i) {
+        QPushButton* button = screen->answer_button(i);
+        EXPECT_EQ(button->objectName(), QStringLiteral("states_option_%1").arg(i));
+        EXPECT_EQ(button->text(), QString::fromLatin1(answer_button_captions()[i]));
+        EXPECT_TRUE(button->isVisible()) << i;
+        EXPECT_TRUE(shows_hand(button)) << i;
+    }
+    for (const char* hidden : {"incorrect_answer_label", "correct_answer_label", "reward"}) {
+        EXPECT_FALSE(child<QLabel>(screen.get(), hidden)->isVisible()) << hidden;
+    }
+    EXPECT_FALSE(child<RichTextBox>(screen.get(), "fact_list_rich")->isVisible());
+    auto* continue_command = child<QPushButton>(screen.get(), "CONTINUE_COMMAND");
+    EXPECT_FALSE(continue_command->isVisible());
+    EXPECT_TRUE(continue_command->text().isEmpty());
+    EXPECT_TRUE(screen->menu_bar()->level_entry(0)->isChecked());
+    EXPECT_TRUE(screen->menu_bar()->subject_entry(7)->isChecked());
+}
+
+TEST_F(IqTestScreenTest, TheButtonsStandInFiveColumnsOfTenThatFitTheWindow) {
+    auto screen = open_oregon_question();
+    for (int i = 0; i < 50; ++i) {
+        const QRect here = screen->answer_button(i)->geometry();
+        const QRect top_of_column = screen->answer_button(i / 10 * 10)->geometry();
+        const QRect first_row = screen->answer_button(i % 10)->geometry();
+        EXPECT_EQ(here.left(), top_of_column.left()) << i;
+        EXPECT_EQ(here.top(), first_row.top()) << i;
+        if (i % 10 > 0) {
+            EXPECT_GT(here.top(), screen->answer_button(i - 1)->geometry().bottom()) << i;
+        }
+        if (i >= 10) {
+            EXPECT_GT(here.left(), screen->answer_button(i - 10)->geometry().right()) << i;
+        }
+        EXPECT_TRUE(screen->answer_button(i)->parentWidget()->rect().contains(here)) << i;
+    }
+    // The window with its menu bar leaves room for a title bar on an 800 x 600 display.
+    EXPECT_LE(screen->width(), 800);
+    EXPECT_LE(screen->height(), 560);
+}
+
+TEST_F(IqTestScreenTest, TheEssayIsFilledAtOpeningWithTheCluesSentenceBold) {
+    auto screen = open_oregon_question();
+    auto* essay = child<RichTextBox>(screen.get(), "fact_list_rich");
+    EXPECT_EQ(essay->geometry().top(), 72);
+    EXPECT_EQ(essay->bold_text(), " Crater Lake is the deepest lake in the country.");
+    EXPECT_EQ(essay->view_text().substr(0, 6), "Oregon");
+    EXPECT_EQ(essay->view_text().find("1859.\r\n"), std::string::npos);
+    // The caret goes 1000 past the clue's paragraph, which the short essay clamps to its end.
+    EXPECT_EQ(essay->caret_offset_in_view(), static_cast<int>(essay->view_text().size()));
+}
+
+TEST_F(IqTestScreenTest, AWrongClickShowsBothLinesTheEssayAndContinue) {
+    auto screen = open_oregon_question();
+    click(screen->answer_button(new_mexico_button));
+    EXPECT_EQ(text_of(screen.get(), "incorrect_answer_label"), "Oops! NEW MEXICO is wrong.");
+    EXPECT_EQ(text_of(screen.get(), "correct_answer_label"), "OREGON is the correct answer.");
+    EXPECT_TRUE(child<QLabel>(screen.get(), "incorrect_answer_label")->isVisible());
+    EXPECT_TRUE(child<QLabel>(screen.get(), "correct_answer_label")->isVisible());
+    EXPECT_FALSE(child<QLabel>(screen.get(), "reward")->isVisible());
+    EXPECT_TRUE(child<RichTextBox>(screen.get(), "fact_list_rich")->isVisible());
+    auto* continue_command = child<QPushButton>(screen.get(), "CONTINUE_COMMAND");
+    EXPECT_TRUE(continue_command->isVisible());
+    EXPECT_EQ(continue_command->text(), "Continue");
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_FALSE(screen->answer_button(i)->isVisible()) << i;
+        EXPECT_FALSE(shows_hand(screen->answer_button(i))) << i;
+    }
+    EXPECT_EQ(text_of(screen.get(), "total_game_score_label"), "Total Score 0");
+    EXPECT_EQ(fakes.sound.played, std::vector<std::string>{"M_Error.wav"});
+}
+
+TEST_F(IqTestScreenTest, ARightClickShowsTheRewardAndRaisesTheScore) {
+    auto screen = open_oregon_question();
+    click(screen->answer_button(oregon_button));
+    EXPECT_EQ(text_of(screen.get(), "correct_answer_label"), "OREGON is correct.");
+    auto* reward = child<QLabel>(screen.get(), "reward");
+    EXPECT_TRUE(reward->isVisible());
+    EXPECT_EQ(reward->text(), "!!!   CORRECT   !!!");
+    EXPECT_DOUBLE_EQ(reward->font().pointSizeF(), 10.0);
+    EXPECT_FALSE(child<QLabel>(screen.get(), "incorrect_answer_label")->isVisible());
+    EXPECT_EQ(text_of(screen.get(), "total_game_score_label"), "Total Score 5");
+    EXPECT_EQ(context.iq_test.iq_score, 5);
+    ASSERT_EQ(fakes.sound.played.size(), 1u);
+    EXPECT_NE(fakes.sound.played[0], "M_Error.wav");
+}
+
+TEST_F(IqTestScreenTest, ASecondClickAfterAnsweringIsIgnored) {
+    auto screen = open_oregon_question();
+    click(screen->answer_button(oregon_button));
+    screen->answer_button(oregon_button)->click();
+    screen->answer_button(new_mexico_button)->click();
+    EXPECT_EQ(context.iq_test.iq_score, 5);
+    EXPECT_EQ(fakes.sound.played.size(), 1u);
+    EXPECT_EQ(text_of(screen.get(), "correct_answer_label"), "OREGON is correct.");
+}
+
+TEST_F(IqTestScreenTest, ContinueBeforeTheLastQuestionReopensTheScreenForTheNextOne) {
+    auto screen = open_oregon_question();
+    click(screen->answer_button(oregon_button));
+    click(child<QPushButton>(screen.get(), "CONTINUE_COMMAND"));
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::IqTest});
+    EXPECT_EQ(context.iq_test.question_number, 1);
+
+    auto next = open_screen();
+    EXPECT_EQ(text_of(next.get(), "Problem_number_label"), "Q 2 of 20");
+    EXPECT_EQ(text_of(next.get(), "total_game_score_label"), "Total Score 5");
+}
+
+// Answers twenty questions on twenty openings of the screen.
+void play_test(const std::function<std::unique_ptr<IqTestScreen>()>& open, bool right) {
+    for (int q = 1; q <= 20; ++q) {
+        auto screen = open();
+        int chosen = -1;
+        for (int i = 0; i < 50; ++i) {
+            const bool matches = screen->answer_button(i)->text().toUpper() ==
+                                 QString::fromStdString(screen->question().answer_name);
+            if (matches == right) {
+                chosen = i;
+                break;
+            }
+        }
+        ASSERT_GE(chosen, 0);
+        QTest::mouseClick(screen->answer_button(chosen), Qt::LeftButton);
+        QTest::mouseClick(screen->findChild<QPushButton*>("CONTINUE_COMMAND"), Qt::LeftButton);
+    }
+}
+
+TEST_F(IqTestScreenTest, AfterTheTwentiethQuestionTheTestIsRecordedAndTheSummaryOpens) {
+    for (bool right : {true, false}) {
+        navigator.opened.clear();
+        play_test([this] { return open_screen(); }, right);
+        ASSERT_EQ(navigator.opened.size(), 20u);
+        EXPECT_EQ(navigator.opened.back(), ScreenId::ScoreSummary);
+        EXPECT_EQ(std::count(navigator.opened.begin(), navigator.opened.end(), ScreenId::IqTest),
+                  19);
+        EXPECT_EQ(context.state.last_game_score, right ? 100 : 0);
+        EXPECT_EQ(context.state.level_number, -1);
+        EXPECT_EQ(context.iq_test.question_number, 0);
+        EXPECT_EQ(context.iq_test.iq_score, 0);
+    }
+    EXPECT_EQ(folder.read("tallaroo.txt"), "\"Pat\",\"11-02-2000\",-1,7,100\r\n"
+                                           "\"Pat\",\"11-02-2000\",-1,7,0\r\n");
+    // The next test starts again at question 1.
+    auto screen = open_screen();
+    EXPECT_EQ(text_of(screen.get(), "Problem_number_label"), "Q 1 of 20");
+    EXPECT_EQ(text_of(screen.get(), "total_game_score_label"), "Total Score 0");
+}
+
+TEST_F(IqTestScreenTest, ASubjectChangeInTheMiddleStartsANewTestAtQuestionOne) {
+    for (int q = 1; q <= 3; ++q) {
+        // Oregon's three clues, so that no redraw is needed.
+        fakes.random.push(draw_for_pick(14 + q, 19));
+        auto screen = open_screen();
+        click(screen->answer_button(oregon_button));
+        click(child<QPushButton>(screen.get(), "CONTINUE_COMMAND"));
+    }
+    EXPECT_EQ(context.iq_test.iq_score, 15);
+    auto screen = open_oregon_question();
+    navigator.opened.clear();
+    screen->menu_bar()->subject_entry(2)->trigger();
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::IqTest});
+    EXPECT_EQ(context.state.subject_index, 2);
+    EXPECT_EQ(context.iq_test.question_number, 0);
+    EXPECT_EQ(context.iq_test.iq_score, 0);
+    EXPECT_TRUE(fakes.messages.shown.empty());
+
+    auto reopened = open_screen();
+    EXPECT_EQ(text_of(reopened.get(), "Problem_number_label"), "Q 1 of 20");
+    EXPECT_EQ(text_of(reopened.get(), "total_game_score_label"), "Total Score 0");
+    EXPECT_EQ(context.state.state_region[reopened->question().answer_state], 2);
+    EXPECT_TRUE(folder.read("tallaroo.txt").empty());
+}
+
+TEST_F(IqTestScreenTest, ALevelChangeDropsTheTestUnrecorded) {
+    auto screen = open_oregon_question();
+    click(screen->answer_button(oregon_button));
+    screen->menu_bar()->level_entry(1)->trigger();
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::Study});
+    EXPECT_EQ(context.state.level_number, 0);
+    EXPECT_EQ(context.iq_test.question_number, 0);
+    EXPECT_EQ(context.iq_test.iq_score, 0);
+}
+
+TEST_F(IqTestScreenTest, ClosingTheWindowAsksNothing) {
+    auto screen = open_oregon_question();
+    EXPECT_TRUE(screen->close());
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_TRUE(navigator.opened.empty());
+}
+
+} // namespace
+} // namespace tallaroo::testing
