@@ -1,0 +1,17 @@
+#!/usr/bin/env python3
+"""Prints, for every clue of the content source, the essay sentence it is tied to.
+
+One line per clue: state number, clue number and the sentence, separated by tabs. The test
+suite compares these with the sentences the program itself finds from the generated files.
+"""
+import json
+import pathlib
+import sys
+
+source = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else
+                      pathlib.Path(__file__).resolve().parent.parent / "content-src" / "states")
+for path in sorted(source.glob("*.json")):
+    state = json.loads(path.read_text(encoding="utf-8"))
+    for number, clue in enumerate(state["clues"], start=1):
+        sentence = state["essay"][clue["paragraph"] - 1][clue["sentence"] - 1]
+        print(f'{state["number"]}\t{number}\t{sentence}')
