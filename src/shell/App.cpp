@@ -37,6 +37,14 @@ void App::open(ScreenId screen) {
     if (screen == ScreenId::None) {
         return;
     }
+    // The play screens close an open help screen before they ask for one; anyone else who
+    // asks while it is open brings it to the front as it is.
+    if (screen == ScreenId::Help && help_open()) {
+        QWidget* help = window(ScreenId::Help);
+        help->raise();
+        help->activateWindow();
+        return;
+    }
     QWidget* widget = create_screen(screen, context_);
     if (widget == nullptr) {
         return;

@@ -1,0 +1,224 @@
+#include "NameForm.h"
+
+#include "ScoreHistory.h"
+#include "SignIn.h"
+#include "content/Sounds.h"
+#include "shell/AppContext.h"
+#include "state/ScreenId.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Widgets.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+
+namespace tallaroo {
+
+namespace {
+
+constexpr int form_width = 640;
+constexpr int form_height = 480;
+const QRect control_panel(24, 286, 592, 180);
+
+QLabel* text_label(QWidget* parent, const char* name, const QString& text, const QFont& font,
+                   const QRect& place, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: #10284c; background: transparent;"));
+    label->setGeometry(place);
+    return label;
+}
+
+} // namespace
+
+NameForm::NameForm(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      context_(context) {
+    setObjectName(QStringLiteral("name_form"));
+    setWindowTitle(QStringLiteral("Tallaroo"));
+    setFixedSize(form_width, form_height);
+
+    background_ = load_bitmap("capital4.bmp");
+    closing_by_program_ = flag_false;
+
+    const QFont heading = make_font(QStringLiteral("Arial"), 16, true);
+    const QFont title = make_font(QStringLiteral("Times New Roman"), 26, true, true);
+    const QFont hint = make_font(QStringLiteral("Arial"), 10);
+    const QFont entry = make_font(QStringLiteral("Times New Roman"), 12);
+
+    auto* please = text_label(this, "Label1_0", QStringLiteral("Please Sign In"), heading,
+                              QRect(20, 12, 600, 30), Qt::AlignCenter);
+    auto* welcome = text_label(this, "Label1_1", QStringLiteral("Welcome to Tallaroo"), title,
+                               QRect(20, 42, 600, 44), Qt::AlignCenter);
+    for (QLabel* label : {please, welcome}) {
+        label->setStyleSheet(QStringLiteral("color: #10284c; background: transparent;"));
+    }
+    text_label(this, "Label2",
+               QStringLiteral("First time players, please type your name.  When you're done, "
+                              "click OK."),
+               hint, QRect(40, 296, 270, 52));
+    text_label(this, "Label3", QStringLiteral("Otherwise, please select your name from the list."),
+               hint, QRect(340, 296, 260, 40));
+
+    name_box_ = new QLineEdit(this);
+    name_box_->setObjectName(QStringLiteral("player_name_textbox"));
+    name_box_->setAccessibleName(QStringLiteral("Your name"));
+    name_box_->setFont(entry);
+    name_box_->setGeometry(40, 354, 200, 28);
+
+    ok_button_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_button_->setObjectName(QStringLiteral("ok_button"));
+    ok_button_->setGeometry(250, 354, 60, 28);
+    ok_button_->setEnabled(false);
+
+    name_list_ = new QListWidget(this);
+    name_list_->setObjectName(QStringLiteral("player_name_list"));
+    name_list_->setAccessibleName(QStringLiteral("Players who have played before"));
+    name_list_->setFont(entry);
+    name_list_->setGeometry(340, 338, 260, 116);
+
+    auto* exit_button = new QPushButton(QStringLiteral("Exit"), this);
+    exit_button->setObjectName(QStringLiteral("exit_command"));
+    exit_button->setGeometry(40, 418, 80, 30);
+
+    auto* hand_icon = new QLabel(this);
+    hand_icon->setObjectName(QStringLiteral("hand_icon_image"));
+    hand_icon->setAccessibleName(QStringLiteral("Hand pointer"));
+    hand_icon->setPixmap(hand_cursor().pixmap());
+    hand_icon->hide();
+    set_clickable(ok_button_, true);
+    set_clickable(exit_button, true);
+
+    setTabOrder(name_box_, ok_button_);
+    setTabOrder(ok_button_, name_list_);
+    setTabOrder(name_list_, exit_button);
+    centre_on_screen(this);
+
+    // Alphabetical without regard to letter case, as a reader of the list expects.
+    std::vector<QString> names;
+    for (const std::string& name : context_.state.player_names) {
+        names.push_back(from_cp1252(name));
+    }
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    for (const QString& name : names) {
+        name_list_->addItem(name);
+    }
+
+    connect(name_box_, &QLineEdit::textChanged, this, [this] { ok_button_->setEnabled(true); });
+    connect(name_box_, &QLineEdit::returnPressed, this, &NameForm::sign_in_new_player);
+    connect(ok_button_, &QPushButton::clicked, this, &NameForm::sign_in_new_player);
+    connect(name_list_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem*) { sign_in_known_player(); });
+    name_list_->installEventFilter(this);
+    connect(exit_button, &QPushButton::clicked, this, &NameForm::exit_clicked);
+}
+
+bool NameForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == name_list_ && event->type() == QEvent::KeyPress) {
+        const auto key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            sign_in_known_player();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void NameForm::refuse(const char* text, const char* title) {
+    context_.services.messages.show(text, title, MessageIcon::Warning, MessageButtons::Ok,
+                                    MessageAnswer::Ok);
+    ok_button_->setEnabled(false);
+    name_box_->setFocus();
+}
+
+void NameForm::sign_in_new_player() {
+    const std::optional<std::string> typed = to_cp1252(name_box_->text());
+    switch (judge_new_name(typed, context_.state.player_names)) {
+    case NewNameVerdict::Empty:
+        refuse(empty_name_message, empty_name_title);
+        return;
+    case NewNameVerdict::Unstorable:
+        refuse(name_unstorable_message, name_unstorable_title);
+        return;
+    case NewNameVerdict::AlreadyKnown:
+        refuse(name_taken_message, name_taken_title);
+        return;
+    case NewNameVerdict::Accepted:
+        break;
+    }
+    play_sound(context_.state, context_.services.sound, sound_sign_in);
+    sign_in(context_.state, *typed);
+    finish_sign_in_to(ScreenId::Welcome);
+}
+
+void NameForm::sign_in_known_player() {
+    const QList<QListWidgetItem*> selected = name_list_->selectedItems();
+    if (selected.isEmpty()) {
+        return;
+    }
+    const std::optional<std::string> name = to_cp1252(selected.front()->text());
+    if (!name) {
+        return;
+    }
+    play_sound(context_.state, context_.services.sound, sound_sign_in);
+    sign_in(context_.state, *name);
+    resume_last_game(context_.state, read_records());
+    finish_sign_in_to(screen_for_level(context_.state.level_number));
+}
+
+void NameForm::finish_sign_in_to(ScreenId next) {
+    closing_by_program_ = flag_true;
+    close();
+    context_.navigator.open(next);
+}
+
+void NameForm::exit_clicked() {
+    play_sound(context_.state, context_.services.sound, sound_sign_in);
+    if (ask_quit(context_.services.messages)) {
+        context_.navigator.open(ScreenId::Goodbye);
+    }
+}
+
+void NameForm::closeEvent(QCloseEvent* event) {
+    if (closing_by_program_ == flag_true) {
+        event->accept();
+        return;
+    }
+    if (ask_quit(context_.services.messages)) {
+        context_.navigator.open(ScreenId::Goodbye);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void NameForm::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!background_.isNull()) {
+        p.drawPixmap(rect(), background_);
+    } else {
+        // Without its picture the screen still reads well on a quiet sky colour.
+        QLinearGradient sky(0, 0, 0, height());
+        sky.setColorAt(0, QColor(214, 232, 250));
+        sky.setColorAt(1, QColor(246, 250, 255));
+        p.fillRect(rect(), sky);
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(16, 40, 76, 90), 1));
+    p.setBrush(QColor(255, 255, 255, 205));
+    p.drawRoundedRect(control_panel, 10, 10);
+}
+
+} // namespace tallaroo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "state/ScreenId.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace tallaroo {
+
+struct AppContext;
+
+// The sign-in screen: a new player types a name, a returning player picks his from the list
+// and goes straight back to the level and subject of his last game.
+class NameForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit NameForm(AppContext& context, QWidget* parent = nullptr);
+
+    void sign_in_new_player();
+    // The entry selected in the list; nothing when none is.
+    void sign_in_known_player();
+    int closing_by_program() const { return closing_by_program_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void refuse(const char* text, const char* title);
+    void exit_clicked();
+    void finish_sign_in_to(ScreenId next);
+
+    AppContext& context_;
+    QPixmap background_;
+    QLineEdit* name_box_ = nullptr;
+    QPushButton* ok_button_ = nullptr;
+    QListWidget* name_list_ = nullptr;
+    int closing_by_program_ = 0;
+};
+
+} // namespace tallaroo

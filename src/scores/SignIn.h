@@ -1,0 +1,45 @@
+#pragma once
+
+#include "state/GameState.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallaroo {
+
+inline constexpr const char* empty_name_message = "You must enter your name to play!";
+inline constexpr const char* empty_name_title = "Name";
+inline constexpr const char* name_taken_message =
+    "Sorry, your first name is already being used by another player.  Please enter your first "
+    "and last name.";
+inline constexpr const char* name_taken_title = "Name Error";
+inline constexpr const char* name_unstorable_message =
+    "Sorry, Tallaroo cannot remember a name with a double quote (\") or a special symbol in "
+    "it.  Please type your name with letters, numbers, blanks and everyday punctuation.";
+inline constexpr const char* name_unstorable_title = "Name";
+
+enum class NewNameVerdict { Accepted, Empty, Unstorable, AlreadyKnown };
+
+// Whether a typed name can start a new player. The name arrives as CP-1252 bytes, or as
+// nothing when the typing holds a character CP-1252 cannot store. Known names are compared
+// without regard to letter case.
+NewNameVerdict judge_new_name(const std::optional<std::string>& cp1252_name,
+                              const std::vector<std::string>& known_names);
+
+// Signs the player in: player_name as given, greeting_name from it.
+void sign_in(GameState& state, const std::string& player_name);
+
+// A returning player resumes at the level and subject of his last record (exact name).
+// Leaves both as they are when he has none.
+template <typename Records> void resume_last_game(GameState& state, const Records& records) {
+    for (const auto& record : records) {
+        if (std::string_view(record.name) == state.player_name) {
+            state.level_number = record.level;
+            state.subject_index = record.subject;
+        }
+    }
+}
+
+} // namespace tallaroo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace tallaroo {
+
+struct AppContext;
+
+// The splash picture and captions again; a click on the picture, the product name or the
+// maker's line closes it.
+class AboutForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit AboutForm(AppContext& context, QWidget* parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* version_label_ = nullptr;
+    QLabel* company_label_ = nullptr;
+};
+
+} // namespace tallaroo

@@ -1,0 +1,95 @@
+#include "DefinitionsForm.h"
+
+#include "AppContext.h"
+#include "HelpText.h"
+#include "content/Sounds.h"
+#include "ui/Cp1252.h"
+#include "ui/Printer.h"
+#include "ui/Widgets.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace tallaroo {
+
+std::string printable_text(const QString& text) {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (char32_t c : text.toUcs4()) {
+        if (c == U'\n') {
+            bytes += "\r\n";
+        } else if (c == U'\r') {
+            continue; // a CR LF pair arrives here as its LF
+        } else if (const std::optional<char> b = code_point_to_cp1252(c)) {
+            bytes += *b;
+        } else {
+            bytes += '?';
+        }
+    }
+    return bytes;
+}
+
+DefinitionsForm::DefinitionsForm(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      context_(context) {
+    setObjectName(QStringLiteral("definitions_form"));
+    setWindowTitle(QStringLiteral(" Tallaroo Help"));
+    setFixedSize(501, 356);
+    topic_ = context_.state.help_topic >= 0 && context_.state.help_topic < help_topic_count
+                 ? context_.state.help_topic
+                 : 0;
+
+    title_ = new QLabel(QString::fromLatin1(help_topic_title(topic_)), this);
+    title_->setObjectName(QStringLiteral("definition_label"));
+    title_->setFont(make_font(QStringLiteral("Times New Roman"), 18, true));
+    title_->move(32, 10);
+    title_->adjustSize();
+
+    for (int i = 0; i < help_topic_count; ++i) {
+        auto* box = new QPlainTextEdit(this);
+        box->setObjectName(QStringLiteral("explanation_%1").arg(i));
+        box->setAccessibleName(
+            QStringLiteral("Help text: %1").arg(QString::fromLatin1(help_topic_title(i))));
+        box->setPlainText(QString::fromUtf8(help_topic_text(i)));
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setFont(make_font(QStringLiteral("Arial"), 10));
+        box->hide();
+        explanations_[i] = box;
+    }
+    explanations_[topic_]->setGeometry(32, 47, 437, 251);
+    explanations_[topic_]->show();
+
+    auto* print = new QPushButton(QStringLiteral("Print"), this);
+    print->setObjectName(QStringLiteral("Command2"));
+    print->setGeometry(32, 310, 90, 30);
+    connect(print, &QPushButton::clicked, this, &DefinitionsForm::print_help_text);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("ok_button"));
+    ok->setGeometry(379, 310, 90, 30);
+    set_clickable(ok, true);
+    connect(ok, &QPushButton::clicked, this, &DefinitionsForm::ok_clicked);
+
+    auto* hand_icon = new QLabel(this);
+    hand_icon->setObjectName(QStringLiteral("hand_icon_image"));
+    hand_icon->setAccessibleName(QStringLiteral("Hand pointer"));
+    hand_icon->setPixmap(hand_cursor().pixmap());
+    hand_icon->hide();
+
+    centre_on_screen(this);
+}
+
+void DefinitionsForm::print_help_text() {
+    const std::string text = printable_text(explanations_[topic_]->toPlainText());
+    print_or_tell(context_.services.printer, context_.services.messages, help_topic_title(topic_),
+                  wrap_help_text_for_print(text));
+}
+
+void DefinitionsForm::ok_clicked() {
+    play_sound(context_.state, context_.services.sound, sound_sign_in);
+    close();
+}
+
+} // namespace tallaroo

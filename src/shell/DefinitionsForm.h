@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace tallaroo {
+
+struct AppContext;
+
+// The help screen: one of four help texts by help_topic, with printing.
+class DefinitionsForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit DefinitionsForm(AppContext& context, QWidget* parent = nullptr);
+
+    int topic() const { return topic_; }
+    // Prints the text shown, as the player may have changed it.
+    void print_help_text();
+
+private:
+    void ok_clicked();
+
+    AppContext& context_;
+    int topic_ = 0;
+    QLabel* title_ = nullptr;
+    std::array<QPlainTextEdit*, 4> explanations_{};
+};
+
+// The text box's text as the printer takes it: CP-1252 with CR LF line ends; a character
+// CP-1252 lacks becomes a question mark.
+std::string printable_text(const QString& text);
+
+} // namespace tallaroo

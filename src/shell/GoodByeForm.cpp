@@ -1,0 +1,87 @@
+#include "GoodByeForm.h"
+
+#include "AppContext.h"
+#include "ui/Widgets.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+
+namespace tallaroo {
+
+namespace {
+constexpr int form_width = 480;
+constexpr int form_height = 300;
+} // namespace
+
+QPixmap goodbye_picture() {
+    static const QPixmap picture = [] {
+        QPixmap loaded(QStringLiteral(":/shell/goodbye.png"));
+        if (!loaded.isNull()) {
+            return loaded;
+        }
+        QPixmap fallback(form_width, form_height);
+        QPainter p(&fallback);
+        QLinearGradient dusk(0, 0, 0, form_height);
+        dusk.setColorAt(0, QColor(0, 60, 70));
+        dusk.setColorAt(1, QColor(0, 128, 128));
+        p.fillRect(fallback.rect(), dusk);
+        return fallback;
+    }();
+    return picture;
+}
+
+GoodByeForm::GoodByeForm(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      context_(context) {
+    setObjectName(QStringLiteral("Good_bye_form"));
+    setWindowTitle(QStringLiteral("  Tallaroo"));
+    setFixedSize(form_width, form_height);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0, 128, 128));
+    setPalette(palette);
+
+    const QFont comic = make_font(QStringLiteral("Comic Sans MS"), 14.25);
+    auto* goodbye =
+        new QLabel(QStringLiteral("Goodbye, ") + from_cp1252(context_.state.greeting_name) +
+                       QStringLiteral("!!!"),
+                   this);
+    goodbye->setObjectName(QStringLiteral("goodbye_label"));
+    auto* enjoy = new QLabel(QStringLiteral("Hope you enjoyed playing!"), this);
+    enjoy->setObjectName(QStringLiteral("enjoy_label"));
+    int top = 26;
+    for (QLabel* label : {goodbye, enjoy}) {
+        label->setFont(comic);
+        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(10, top, form_width - 20, 34);
+        top += 38;
+    }
+
+    auto* exit = new QPushButton(QStringLiteral("Exit"), this);
+    exit->setObjectName(QStringLiteral("CONTINUE_COMMAND"));
+    exit->setFont(make_font(QStringLiteral("Arial"), 9.75));
+    exit->setStyleSheet(QStringLiteral("QPushButton { background: #c0c0c0; color: black; "
+                                       "border: 1px solid #606060; border-radius: 3px; }"));
+    exit->setGeometry((form_width - 90) / 2, 116, 90, 28);
+    set_clickable(exit, true);
+    connect(exit, &QPushButton::clicked, this, [this] { context_.navigator.end_program(); });
+
+    centre_on_screen(this);
+}
+
+void GoodByeForm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    context_.navigator.end_program();
+}
+
+void GoodByeForm::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(rect(), goodbye_picture());
+}
+
+} // namespace tallaroo

@@ -1,0 +1,168 @@
+#include "HelpText.h"
+
+#include <array>
+
+namespace tallaroo {
+
+namespace {
+
+const char* const instructions_text =
+    "Welcome to Tallaroo! Tallaroo helps you learn all about the fifty United States: where "
+    "each state lies on the map, what its capital is, and many more facts that are worth "
+    "knowing.\n"
+    "\n"
+    "Tallaroo has eight levels: one study level and seven game levels. Pick the level you "
+    "want from the \"Level\" menu at the top of the screen. Pick what you want to learn about "
+    "from the \"Subject\" menu: all of the states at once, or one group of neighboring "
+    "states.\n"
+    "\n"
+    "The game levels and the IQ Test help you connect facts in four different ways: a name to "
+    "a picture, a name to a clue, a clue to a picture, and a clue to another clue. The essays "
+    "about each state tie the facts together, so every fact has a story around it.\n"
+    "\n"
+    "The study level, Level S, shows you the state essays, three of them on each screen. You "
+    "can go back to it from the Level menu whenever you like.\n"
+    "\n"
+    "Level one is the easiest level, and it is where you start. Match the picture of each "
+    "state with its name. After every round a review screen shows you the states again, with "
+    "their essays to read.\n"
+    "\n"
+    "Level two: match three clues to the three states named on the pictures.\n"
+    "\n"
+    "Level three: match three clues to three pictures. This time the pictures have no names "
+    "on them.\n"
+    "\n"
+    "Level four: match six clues to the six states named on the pictures.\n"
+    "\n"
+    "Level five: match six clues to six pictures without names.\n"
+    "\n"
+    "Level six: match three clues to three other clues about the same states. Each time you "
+    "find a pair, pick the name of the state it describes.\n"
+    "\n"
+    "Level seven: match six clues to six other clues, then pick the name of each state.\n"
+    "\n"
+    "The IQ Test asks you to find the right state for each clue out of all 50 choices.\n"
+    "\n"
+    "Here is a good way to learn: pick one subject area and play levels one to seven, staying "
+    "at each level until it feels easy. Then move on to the next subject area. When you know "
+    "them all, choose \"All States\" and play with every state at once.\n"
+    "\n"
+    "Important! When a clue is new to you, read the paragraph of the essay that explains it. "
+    "The review screen shows that sentence in bold. A fact you have read about in its story "
+    "is a fact you will remember.";
+
+const char* const scoring_text =
+    "The score of every round has three parts:\n"
+    "\n"
+    "   Percentage correct: up to 100 points\n"
+    "   Time Bonus: up to 20 points\n"
+    "   \"Zany Clue\" Bonus: 5 points\n"
+    "\n"
+    "So one round can score up to 125 points. A game of more than one round scores the "
+    "average of its rounds, so a whole game can also score up to 125 points.\n"
+    "\n"
+    "Bonuses\n"
+    "\n"
+    "The Time Bonus starts at 20 points when a round begins and drops as the seconds go by "
+    "until it reaches zero. Any wrong answer cancels the Time Bonus for that round, so take "
+    "care as well as hurrying!\n"
+    "\n"
+    "The Zany Clue Bonus is worth 5 points. At the end of every round you get a funny clue "
+    "about one of the round's states; pick the right state to earn the bonus.\n"
+    "\n"
+    "Ranks\n"
+    "\n"
+    "Tallaroo remembers the score of every game you play. The score you make at each level "
+    "earns a rank. For example, a score of 123 on level 3 earns you the rank 'Omnisage'.\n"
+    "\n"
+    "There is also a rank for the average of your scores at each level. After you have "
+    "played more than 10 games, only your last 10 games count toward the average, so your "
+    "rank grows as you get better.";
+
+const char* const features_text =
+    "\u00B7 Have fun learning the states with this exciting game.\n"
+    "\n"
+    "\u00B7 Teaches all the important facts about our fifty states.\n"
+    "\n"
+    "\u00B7 Includes a study level, seven game levels, and an IQ Test.\n"
+    "\n"
+    "\u00B7 Enhances learning by allowing you to connect information in four different ways.\n"
+    "\n"
+    "\u00B7 Includes essays to put each fact in context.\n"
+    "\n"
+    "\u00B7 Engages both your reading and visual memories by providing pictures as well as "
+    "clues.\n"
+    "\n"
+    "\u00B7 Provides a review screen after each round.\n"
+    "\n"
+    "\u00B7 Shows your progress as you advance from Learner to Geographer to Omnisage.\n"
+    "\n"
+    "\u00B7 Includes \"zany\" clues that paint a vivid picture to help you remember.";
+
+const char* const iq_test_text =
+    "The Tallaroo IQ Test asks you 20 multiple-choice questions. Each question is a clue; "
+    "answer it by clicking the state it describes. Every right answer adds five points to your "
+    "score. To start the test, choose \"IQ Test\" from the Level menu.\n"
+    "\n"
+    "Features\n"
+    "\n"
+    "   A different test every time you take it.\n"
+    "   You find out right away whether each answer was right.\n"
+    "   Essays show you each fact in its story.\n"
+    "   Choose one topic area with the Subject Menu, or test yourself on all the states.\n"
+    "   Sound effects cheer you on.\n"
+    "\n"
+    "Recommended Use\n"
+    "\n"
+    "Tallaroo is for fun and for learning. Try all of the games, then keep playing the one "
+    "you enjoy most until you are ready for more of a challenge.\n"
+    "\n"
+    "Use the IQ Test to see how much you have learned. Take it now and again, and watch your "
+    "score climb.\n"
+    "\n"
+    "Read the essays, and look things up in other places too: books, maps and atlases all "
+    "have more to tell.\n"
+    "\n"
+    "Play with a friend and take turns.\n"
+    "\n"
+    "If one part of the country gives you trouble, choose it from the Subject Menu and work "
+    "on it, one subject area at a time.";
+
+constexpr std::array<const char*, help_topic_count> titles = {"Instructions", "Scoring", "Features",
+                                                              "IQ Test"};
+const std::array<const char*, help_topic_count> texts = {instructions_text, scoring_text,
+                                                         features_text, iq_test_text};
+
+int topic_or_first(int help_topic) {
+    return help_topic >= 0 && help_topic < help_topic_count ? help_topic : 0;
+}
+
+} // namespace
+
+const char* help_topic_title(int help_topic) {
+    return titles[topic_or_first(help_topic)];
+}
+
+const char* help_topic_text(int help_topic) {
+    return texts[topic_or_first(help_topic)];
+}
+
+std::string wrap_help_text_for_print(std::string_view text) {
+    std::string printed;
+    printed.reserve(text.size() + text.size() / 32);
+    int counted = 0;
+    for (char ch : text) {
+        if (ch == '\r') {
+            counted = 0;
+        }
+        if (counted > 70 && ch == ' ') {
+            printed += "\r\n";
+            counted = 0;
+        }
+        printed += ch;
+        ++counted;
+    }
+    return printed;
+}
+
+} // namespace tallaroo

@@ -1,0 +1,137 @@
+#include "WelcomeForm.h"
+
+#include "AppContext.h"
+#include "StartupForm.h"
+#include "state/ScreenId.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Widgets.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QRadioButton>
+#include <array>
+
+namespace tallaroo {
+
+namespace {
+constexpr int picture_width = 536;
+constexpr int picture_height = 284;
+
+const char* const white_text = "color: white; background: transparent;";
+} // namespace
+
+WelcomeForm::WelcomeForm(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      context_(context) {
+    setObjectName(QStringLiteral("welcome_form"));
+    setWindowTitle(QStringLiteral(" Welcome to Tallaroo !"));
+
+    menu_bar_ = new QMenuBar(this);
+    menu_bar_->setObjectName(QStringLiteral("welcome_menu_bar"));
+    QMenu* help = menu_bar_->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("help_grand_menu"));
+    struct Entry {
+        const char* caption;
+        int topic;
+    };
+    const std::array<Entry, 4> entries = {
+        {{"Game Instructions", 0}, {"Game Features", 2}, {"Game Scoring", 1}, {"IQ Test", 3}}};
+    for (int i = 0; i < 4; ++i) {
+        QAction* action = help->addAction(QString::fromLatin1(entries[i].caption));
+        action->setObjectName(QStringLiteral("help_menu_%1").arg(i));
+        const int topic = entries[i].topic;
+        connect(action, &QAction::triggered, this, [this, topic] { choose_help(topic); });
+    }
+    QAction* about = help->addAction(QStringLiteral("About"));
+    about->setObjectName(QStringLiteral("about_menu"));
+    connect(about, &QAction::triggered, this, [this] { context_.navigator.open(ScreenId::About); });
+    QAction* exit = menu_bar_->addAction(QStringLiteral("Exit"));
+    exit->setObjectName(QStringLiteral("exit_menu"));
+    connect(exit, &QAction::triggered, this, &WelcomeForm::exit_chosen);
+
+    const int top = menu_bar_->sizeHint().height();
+    menu_bar_->setGeometry(0, 0, picture_width, top);
+    setFixedSize(picture_width, top + picture_height);
+
+    auto* welcome = new QLabel(
+        QStringLiteral("Welcome to Tallaroo ") + from_cp1252(context_.state.player_name), this);
+    welcome->setObjectName(QStringLiteral("welcome_label"));
+    welcome->setFont(make_font(QStringLiteral("Comic Sans MS"), 14.25, true));
+    welcome->setStyleSheet(QString::fromLatin1(white_text));
+    welcome->setAlignment(Qt::AlignCenter);
+    welcome->setGeometry(10, top + 18, picture_width - 20, 34);
+
+    auto* pick = new QLabel(QStringLiteral("Pick One:"), this);
+    pick->setObjectName(QStringLiteral("Label1"));
+    pick->setFont(make_font(QStringLiteral("Arial"), 12, true));
+    pick->setStyleSheet(QString::fromLatin1(white_text));
+    pick->setGeometry(150, top + 78, 240, 24);
+
+    const std::array<const char*, 3> choices = {
+        "Study by reading states essays", "Play Tallaroo Game (Level One)", "Take States IQ Test"};
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        auto* option = new QRadioButton(QString::fromLatin1(choices[i]), this);
+        option->setObjectName(QStringLiteral("activity_optionbutton_%1").arg(i));
+        option->setFont(make_font(QStringLiteral("Arial"), 11, true));
+        option->setStyleSheet(QString::fromLatin1(white_text));
+        option->setGeometry(170, top + 108 + i * 32, 300, 28);
+        option->setChecked(false);
+        set_clickable(option, true);
+        group->addButton(option, i);
+    }
+    connect(group, &QButtonGroup::idClicked, this, &WelcomeForm::choose_activity);
+
+    auto* more = new QLabel(QStringLiteral("To learn more please access the help menus "), this);
+    more->setObjectName(QStringLiteral("Label4"));
+    more->setFont(make_font(QStringLiteral("Arial"), 10));
+    more->setStyleSheet(QString::fromLatin1(white_text));
+    more->setAlignment(Qt::AlignCenter);
+    more->setGeometry(10, top + 226, picture_width - 20, 22);
+
+    centre_on_screen(this);
+}
+
+void WelcomeForm::choose_activity(int index) {
+    GameState& state = context_.state;
+    state.rounds_played = 0;
+    state.subject_index = 0;
+    state.switching_screens = flag_true;
+    close();
+    static constexpr std::array<int, 3> levels = {0, 1, -1};
+    if (index < 0 || index > 2) {
+        return;
+    }
+    state.level_number = levels[index];
+    context_.navigator.open(screen_for_level(state.level_number));
+}
+
+void WelcomeForm::choose_help(int topic) {
+    // Unlike the play screens this does not close an open help screen: that one stays on its
+    // topic and only comes to the front.
+    context_.state.help_topic = topic;
+    context_.navigator.open(ScreenId::Help);
+}
+
+void WelcomeForm::exit_chosen() {
+    if (ask_quit(context_.services.messages)) {
+        context_.navigator.open(ScreenId::Goodbye);
+    }
+}
+
+void WelcomeForm::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int top = menu_bar_->height();
+    p.drawPixmap(QRect(0, top, picture_width, picture_height), splash_picture());
+    // A soft shade behind the choices keeps the white writing easy to read on the map.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(4, 16, 40, 150));
+    p.drawRoundedRect(QRect(140, top + 72, 320, 146), 10, 10);
+}
+
+} // namespace tallaroo

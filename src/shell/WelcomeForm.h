@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class QMenuBar;
+class QRadioButton;
+
+namespace tallaroo {
+
+struct AppContext;
+
+// What a new player sees after signing in: study, play level one, or take the IQ test.
+class WelcomeForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit WelcomeForm(AppContext& context, QWidget* parent = nullptr);
+
+    // The choice of activity_optionbutton index 0 (study), 1 (level one) or 2 (IQ test).
+    void choose_activity(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void choose_help(int topic);
+    void exit_chosen();
+
+    AppContext& context_;
+    QMenuBar* menu_bar_ = nullptr;
+};
+
+} // namespace tallaroo
