@@ -6,15 +6,30 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 
+// Resources of a static library are registered by hand, once.
+static void register_shell_resources() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(shell_resources);
+        return true;
+    }();
+    (void)registered;
+}
+
 namespace tallaroo {
+
+QPixmap shell_picture(const QString& name) {
+    register_shell_resources();
+    return QPixmap(QStringLiteral(":/shell/") + name);
+}
 
 QPixmap splash_picture() {
     static const QPixmap picture = [] {
-        QPixmap loaded(QStringLiteral(":/shell/splash.png"));
+        QPixmap loaded = shell_picture(QStringLiteral("splash.png"));
         if (!loaded.isNull()) {
             return loaded;
         }
@@ -39,6 +54,12 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, const QF
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     label->setGeometry(0, top, 536, height);
+    // White captions stay readable over the bright parts of the map.
+    auto* shadow = new QGraphicsDropShadowEffect(label);
+    shadow->setBlurRadius(8);
+    shadow->setOffset(1, 1);
+    shadow->setColor(QColor(0, 0, 0, 220));
+    label->setGraphicsEffect(shadow);
     return label;
 }
 } // namespace

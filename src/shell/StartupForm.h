@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -37,5 +38,7 @@ private:
 
 // The splash picture, shared with the welcome and About screens.
 QPixmap splash_picture();
+// A picture of the shell's resources by file name ("goodbye.png"); null when missing.
+QPixmap shell_picture(const QString& name);
 
 } // namespace tallaroo
