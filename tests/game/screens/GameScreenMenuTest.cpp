@@ -1,0 +1,133 @@
+#include "GameScreenTestSupport.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace tallaroo::testing {
+namespace {
+
+using MenuTest = GameScreenTest;
+
+TEST_F(MenuTest, MenuBarCarriesTheGameScreenCaptionsAndCheckMarks) {
+    start_game(3, 2);
+    PlayMenuBar* bar = screen().menu_bar();
+    QStringList titles;
+    for (QAction* action : bar->actions()) {
+        titles << action->text();
+    }
+    EXPECT_EQ(titles, (QStringList{"Level ", "Subject ", "Settings ", "Help ", "Exit"}));
+    for (int e = 0; e < 9; ++e) {
+        EXPECT_EQ(bar->level_entry(e)->isChecked(), e == 4) << e;
+    }
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(bar->subject_entry(k)->isChecked(), k == 2) << k;
+    }
+    EXPECT_TRUE(bar->sound_entry(0)->isChecked());
+
+    context->state.switching_screens = flag_true;
+    screen().close();
+    flush_deletes();
+    start_game(5);
+    QStringList six;
+    for (QAction* action : screen().menu_bar()->actions()) {
+        six << action->text();
+    }
+    EXPECT_EQ(six, (QStringList{"Level", "Subject", "Settings", "Help", "Exit"}));
+    EXPECT_EQ(screen().menu_bar()->level_entry(0)->text(),
+              QStringLiteral("IQ Test - 20 Questions"));
+}
+
+TEST_F(MenuTest, LevelEntryClearsTheGameAndOpensTheOtherScreen) {
+    start_game(2);
+    click_card(card_a(1));
+    click_card(card_b(2));
+    ASSERT_EQ(model().values().total_score, -33);
+    QPointer<GameScreenWindow> old = navigator.screen;
+    GameModel& three = model();
+    screen().menu_bar()->level_entry(5)->trigger();
+    flush_deletes();
+    EXPECT_TRUE(old.isNull());
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(navigator.opened.back(), ScreenId::SixObjectGame);
+    EXPECT_EQ(state().level_number, 4);
+    EXPECT_EQ(three.values().total_score, 0);
+    ASSERT_TRUE(navigator.screen);
+    EXPECT_EQ(screen().objectName(), QStringLiteral("states_tz"));
+    EXPECT_TRUE(screen().windowTitle().contains(QStringLiteral("Level 4")));
+    EXPECT_EQ(text_of("Problem_number_label"), QStringLiteral("Round 1 of 2"));
+}
+
+TEST_F(MenuTest, SubjectEntryStartsTheLevelAfreshOnTheNewSubject) {
+    start_game(1);
+    play_round_to_review();
+    click("play_again_command");
+    flush_deletes();
+    ASSERT_EQ(state().rounds_played, 2);
+    screen().menu_bar()->subject_entry(6)->trigger();
+    flush_deletes();
+    EXPECT_EQ(navigator.opened.back(), ScreenId::ThreeObjectGame);
+    EXPECT_EQ(state().subject_index, 6);
+    EXPECT_EQ(state().rounds_played, 1);
+    EXPECT_TRUE(screen().windowTitle().endsWith(QStringLiteral("Rocky Mountain States")));
+    EXPECT_EQ(text_of("Problem_number_label"), QStringLiteral("Round 1 of 2"));
+    EXPECT_EQ(text_of("total_game_score_label"), QStringLiteral("Total Score 0"));
+    EXPECT_TRUE(screen().menu_bar()->subject_entry(6)->isChecked());
+}
+
+TEST_F(MenuTest, SoundOffSilencesTheGameAndHoldsForTheNextScreen) {
+    start_game(2);
+    screen().menu_bar()->sound_entry(1)->trigger();
+    EXPECT_EQ(state().sound_on, flag_false);
+    EXPECT_TRUE(screen().menu_bar()->sound_entry(1)->isChecked());
+    EXPECT_FALSE(screen().menu_bar()->sound_entry(0)->isChecked());
+    click_card(card_a(1));
+    click_card(card_b(2));
+    match(1);
+    EXPECT_TRUE(fakes.sound.played.empty());
+
+    screen().menu_bar()->level_entry(6)->trigger();
+    flush_deletes();
+    EXPECT_TRUE(screen().menu_bar()->sound_entry(1)->isChecked());
+}
+
+TEST_F(MenuTest, ClosingTheWindowAsksToQuitAndNoKeepsTheScreen) {
+    start_game(3);
+    click_card(card_a(1));
+    fakes.messages.answers.push_back(MessageAnswer::No);
+    EXPECT_FALSE(screen().close());
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text, "Are You Sure You Want To Quit?");
+    EXPECT_EQ(fakes.messages.shown[0].title, "Quit?");
+    flush_deletes();
+    ASSERT_TRUE(navigator.screen);
+    EXPECT_TRUE(screen().isVisible());
+    // The pick is still waiting.
+    EXPECT_TRUE(frame(card_a(1))->isVisible());
+
+    fakes.messages.answers.push_back(MessageAnswer::Yes);
+    EXPECT_TRUE(screen().close());
+    EXPECT_EQ(navigator.opened.back(), ScreenId::Goodbye);
+}
+
+TEST_F(MenuTest, ReopeningForEveryRoundOfAFullGameLeavesNoWidgetsBehind) {
+    start_game(1, 0);
+    qsizetype widgets_in_round_two = 0;
+    for (int round = 1; round <= 17; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(navigator.screen);
+        ASSERT_EQ(state().rounds_played, round);
+        if (round == 2) {
+            widgets_in_round_two = QApplication::allWidgets().size();
+        } else if (round > 2) {
+            EXPECT_EQ(QApplication::allWidgets().size(), widgets_in_round_two);
+        }
+        play_round_to_review();
+        click("play_again_command");
+        flush_deletes();
+    }
+    EXPECT_EQ(navigator.opened.back(), ScreenId::ScoreSummary);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
+}
+
+} // namespace
+} // namespace tallaroo::testing

@@ -1,0 +1,166 @@
+#include "GameScreenTestSupport.h"
+#include "content/EssayReader.h"
+#include "scores/ScoreHistory.h"
+
+namespace tallaroo::testing {
+namespace {
+
+using ReviewTest = GameScreenTest;
+
+TEST_F(ReviewTest, ColumnsShowEachStateWithItsEssayAndTheClueSentenceInBold) {
+    start_game(2);
+    play_round_to_review();
+    EXPECT_TRUE(screen().windowTitle().endsWith(QStringLiteral("          Review Screen")));
+    const std::array<QColor, 3> fills = {QColor(255, 255, 0), QColor(0, 255, 0),
+                                         QColor(0, 255, 255)};
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c);
+        const int t = dealt(c + 1);
+        const int clue = model().dealt().dealt_clue[c + 1];
+        ShapeWidget* column = frame(c);
+        EXPECT_TRUE(column->isVisible());
+        EXPECT_TRUE(column->look().filled);
+        EXPECT_EQ(column->look().fill, fills[c]);
+        EXPECT_EQ(text_of(indexed("capsule_title", c)), from_cp1252(state().state_name[t]));
+        EXPECT_TRUE(text_of(indexed("capsule_title", c + 3))
+                        .startsWith(from_cp1252(state().clue_text[t][clue])));
+        EXPECT_TRUE(shown(indexed("Image1", c)));
+        auto* box = control<RichTextBox>(indexed("fact_list_rich", c));
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->view_text(),
+                  build_essay_view(split_paragraphs(screen_test_essay(state(), t))));
+        EXPECT_EQ(box->bold_text(), from_cp1252(bold_sentence_of_clue(state(), t, clue)));
+        EXPECT_EQ(box->palette().color(QPalette::Base), fills[c]);
+        // The box lies inside its column and above the status bar's picture.
+        EXPECT_TRUE(column->shape_rect().contains(box->geometry()));
+        const QObjectList& stack = screen().board()->children();
+        EXPECT_GT(stack.indexOf(box), stack.indexOf(column));
+    }
+    // Clues of paragraph 2 and later leave the caret 100 characters into their paragraph.
+    for (int c = 0; c < 3; ++c) {
+        const int t = dealt(c + 1);
+        const int p = state().clue_essay_paragraph[t][model().dealt().dealt_clue[c + 1]];
+        auto* box = control<RichTextBox>(indexed("fact_list_rich", c));
+        const auto paragraphs = split_paragraphs(screen_test_essay(state(), t));
+        const int offset = locate_sentence(paragraphs, p, 1).paragraph_offset;
+        const int end = static_cast<int>(box->view_text().size());
+        EXPECT_EQ(box->caret_offset_in_view(), offset > 0 ? std::min(offset + 100, end) : 0) << c;
+    }
+    auto* next = control<QAbstractButton>("play_again_command");
+    EXPECT_TRUE(next->isVisible());
+    EXPECT_EQ(next->text(), QStringLiteral("Continue"));
+    EXPECT_FALSE(shown("command_facts_0"));
+}
+
+TEST_F(ReviewTest, RowsOpenTheWholeEssayInThePanelAndGoBackClosesIt) {
+    start_game(6);
+    play_round_to_review();
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_TRUE(frame(r)->isVisible());
+        EXPECT_FALSE(frame(r)->look().filled);
+        EXPECT_TRUE(shown(indexed("command_facts", r)));
+        EXPECT_EQ(control<QAbstractButton>(indexed("command_facts", r))->text(),
+                  QStringLiteral("Essay"));
+        EXPECT_EQ(text_of(indexed("capsule_title", r)), text_of(indexed("capsule_title", r + 9)));
+    }
+    click("command_facts_1");
+    auto* panel = control<RichTextBox>("fact_list_rich_0");
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->view_text().substr(0, 4), "\r\n\r\n");
+    EXPECT_NE(panel->view_text().find(state().state_name[dealt(2)]), std::string::npos);
+    EXPECT_TRUE(panel->bold_text().isEmpty());
+    auto* go_back = control<QAbstractButton>("Command_off");
+    EXPECT_TRUE(go_back->isVisible());
+    EXPECT_EQ(go_back->text(), QStringLiteral("Go Back"));
+    const QObjectList& stack = screen().board()->children();
+    EXPECT_GT(stack.indexOf(go_back), stack.indexOf(panel));
+    EXPECT_GT(stack.indexOf(panel), stack.indexOf(control("capsule_title_4")));
+    click(go_back);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(go_back->isVisible());
+    EXPECT_FALSE(shown("fact_list_background"));
+}
+
+TEST_F(ReviewTest, SixCardsOpenTheEssayAtTheClueWithItsSentenceBold) {
+    start_game(4);
+    play_round_to_review();
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_TRUE(frame(c)->isVisible());
+        EXPECT_EQ(text_of(indexed("capsule_title", c)),
+                  from_cp1252(state().state_name[dealt(c + 1)]));
+        EXPECT_TRUE(shown(indexed("command_facts", c)));
+    }
+    click("command_facts_3");
+    auto* panel = control<RichTextBox>("fact_list_rich_0");
+    const int t = dealt(4);
+    const int clue = model().dealt().dealt_clue[4];
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->bold_text(), from_cp1252(bold_sentence_of_clue(state(), t, clue)));
+    const auto paragraphs = split_paragraphs(screen_test_essay(state(), t));
+    const int p = state().clue_essay_paragraph[t][clue];
+    const int offset = locate_sentence(paragraphs, p, 1).paragraph_offset;
+    EXPECT_EQ(panel->caret_offset_in_view(),
+              offset > 0 ? offset + static_cast<int>(paragraphs[p - 1].size()) : 0);
+    // Another card's essay replaces the text with no bold left over.
+    click("Command_off");
+    click("command_facts_0");
+    EXPECT_EQ(panel->bold_text(),
+              from_cp1252(bold_sentence_of_clue(state(), dealt(1), model().dealt().dealt_clue[1])));
+}
+
+TEST_F(ReviewTest, LevelSevenEssayShowsFromTheTopWithNothingBold) {
+    start_game(7);
+    play_round_to_review();
+    click("command_facts_2");
+    auto* panel = control<RichTextBox>("fact_list_rich_0");
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->bold_text().isEmpty());
+    EXPECT_EQ(panel->caret_offset_in_view(), 0);
+}
+
+TEST_F(ReviewTest, WholeGameEndsInGameOverAndShowScoresSummaryRecordsTheAverage) {
+    // Region 4 has six states: two rounds of three.
+    start_game(1, 4);
+    play_round_to_review();
+    const int first_round = model().values().total_score;
+    click("play_again_command");
+    flush_deletes();
+    ASSERT_TRUE(navigator.screen);
+    EXPECT_EQ(navigator.opened.size(), 2u);
+    EXPECT_EQ(text_of("Problem_number_label"), QStringLiteral("Round 2 of 2"));
+    EXPECT_FALSE(shown("instruction_label"));
+
+    play_perfect_round();
+    answer_zany(false);
+    click("CONTINUE_COMMAND");
+    tick2();
+    EXPECT_TRUE(shown("GAME_OVER"));
+    EXPECT_EQ(text_of("GAME_OVER"), QStringLiteral("Game Over"));
+    EXPECT_FALSE(shown("play_again_command"));
+    tick1(39);
+    EXPECT_TRUE(shown("GAME_OVER"));
+    tick1();
+    EXPECT_FALSE(shown("GAME_OVER"));
+    auto* summary = control<QAbstractButton>("play_again_command");
+    EXPECT_TRUE(summary->isVisible());
+    EXPECT_EQ(summary->text(), QStringLiteral("Show Scores Summary"));
+    const int total = model().values().total_score;
+
+    click(summary);
+    flush_deletes();
+    EXPECT_EQ(navigator.opened.back(), ScreenId::ScoreSummary);
+    EXPECT_TRUE(navigator.screen.isNull());
+    const auto records = read_records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].name, "Ada Lovelace");
+    EXPECT_EQ(records[0].level, 1);
+    EXPECT_EQ(records[0].subject, 4);
+    EXPECT_EQ(records[0].score, state().last_game_score);
+    EXPECT_NE(folder.read("tallaroo.txt").find("\"11-02-2000\""), std::string::npos);
+    EXPECT_GT(first_round, 100);
+    EXPECT_EQ(state().last_game_score, static_cast<int>(std::nearbyint(total / 2.0)));
+    EXPECT_EQ(state().rounds_played, 0);
+}
+
+} // namespace
+} // namespace tallaroo::testing
