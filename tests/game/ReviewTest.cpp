@@ -1,0 +1,175 @@
+#include "GameTestSupport.h"
+#include "content/EssayReader.h"
+#include "content/FileText.h"
+#include "support/TempFolder.h"
+
+namespace tallaroo::testing {
+namespace {
+
+std::string essay_fixture() {
+    return read_whole_file(fixture_path("game_essay.txt").string()).value();
+}
+
+// Plays the open round to its review.
+void play_to_review(GameDriver& d) {
+    d.mismatch();
+    for (int s = 1; s <= d.n(); ++s) {
+        d.match(s);
+    }
+    ASSERT_GT(d.ticks_until_zany(), 0);
+    d.answer_zany(true);
+    d.continue_to_review();
+    ASSERT_EQ(d.model->phase(), RoundPhase::Reviewed);
+}
+
+TEST(Review, ThreeColumnsWithEssayBoxesReadFromTheWorkingFolder) {
+    TempFolder folder;
+    GameState state = make_game_state();
+    for (int t = 1; t <= 50; ++t) {
+        for (int n = 1; n <= 6; ++n) {
+            state.clue_essay_paragraph[t][n] = n <= 3 ? n : 1;
+            state.clue_essay_sentence[t][n] = 2;
+        }
+    }
+    GameDriver d(GameScreen::ThreeObject, 2, 1, state);
+    d.model->set_essay_source(read_essay_text);
+    d.open();
+    for (int s = 1; s <= 3; ++s) {
+        folder.copy_fixture("game_essay.txt", essay_file_name(d.model->dealt().dealt_state[s]));
+    }
+    play_to_review(d);
+    const auto paragraphs = split_paragraphs(essay_fixture());
+    const Rgb fills[] = {colours::yellow, colours::green, colours::cyan};
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c);
+        const int t = d.model->dealt().dealt_state[c + 1];
+        const int clue = d.model->dealt().dealt_clue[c + 1];
+        const ShapeView& column = d.card(c).selection_frame;
+        EXPECT_TRUE(column.visible);
+        EXPECT_TRUE(column.filled);
+        EXPECT_EQ(column.fill, fills[c]);
+        EXPECT_EQ(column.rect, (Rect{c * 258.72, 50, 257.4, 528}));
+        const LabelView& name = d.card(c).capsule_title;
+        EXPECT_EQ(name.text, d.state.state_name[t]);
+        EXPECT_TRUE(name.transparent);
+        EXPECT_GT(name.z, column.z);
+        const LabelView& clue_label = d.card(c + 3).capsule_title;
+        EXPECT_EQ(clue_label.text, d.state.clue_text[t][clue] + "  ");
+        EXPECT_EQ(clue_label.rect.left, name.rect.left + 119.9 + 8);
+        EXPECT_EQ(clue_label.font, (Font{"Times New Roman", 10, false, false}));
+        EXPECT_EQ(d.card(c).image.file, small_picture_name(t));
+        EXPECT_TRUE(d.card(c).image.border);
+
+        const EssayBoxView& box = d.view().fact_list_rich[c];
+        EXPECT_TRUE(box.visible);
+        EXPECT_EQ(box.back, fills[c]);
+        EXPECT_EQ(box.rect, (Rect{c * 258.72 + 8, 196, 257.4 - 8, 280}));
+        EXPECT_DOUBLE_EQ(box.right_margin, 229.4);
+        EXPECT_EQ(box.text, build_essay_view(paragraphs));
+        const int paragraph = clue <= 3 ? clue : 1;
+        const SentenceLocation bold = locate_sentence(paragraphs, paragraph, 2);
+        EXPECT_GT(bold.length, 0);
+        EXPECT_EQ(box.bold_start, bold.start);
+        EXPECT_EQ(box.bold_length, bold.length);
+        EXPECT_EQ(box.caret, paragraph == 1 ? 0 : bold.paragraph_offset + 100);
+        EXPECT_FALSE(d.view().command_facts[c].visible);
+    }
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_FALSE(d.card(i).clickable);
+    }
+    const GameValues before = d.values();
+    d.click(0);
+    d.click(3);
+    EXPECT_EQ(d.values().pick_count, before.pick_count);
+    EXPECT_EQ(d.card(0).selection_frame.fill, colours::yellow);
+}
+
+TEST(Review, ModeFiveRowsAndTheirEssayPanel) {
+    GameDriver d(GameScreen::ThreeObject, 6, 1);
+    d.model->set_essay_source([](int) { return essay_fixture(); });
+    d.open();
+    play_to_review(d);
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        const int s = r + 1;
+        const int t = d.model->dealt().dealt_state[s];
+        const ShapeView& row = d.card(r).selection_frame;
+        EXPECT_EQ(row.rect, (Rect{39.96, 33.3 + r * 149.85, 692.4, 146.52}));
+        EXPECT_FALSE(row.filled);
+        EXPECT_EQ(d.card(r).capsule_title.text, d.state.state_name[t]);
+        EXPECT_EQ(d.card(r + 9).capsule_title.text, d.state.state_name[t]);
+        EXPECT_EQ(d.card(r + 3).capsule_title.text,
+                  d.state.clue_text[t][d.model->dealt().dealt_clue[s]]);
+        EXPECT_EQ(d.card(r + 6).capsule_title.text,
+                  d.state.clue_text[t][d.model->dealt().second_clue[s]]);
+        EXPECT_EQ(d.card(r).image.file, small_picture_name(t));
+        EXPECT_EQ(d.card(r + 3).image.file, small_picture_name(t));
+        EXPECT_TRUE(d.card(r).capsule_title.transparent);
+        const ButtonView& essay = d.view().command_facts[r];
+        EXPECT_TRUE(essay.visible);
+        EXPECT_EQ(essay.caption, "Essay");
+        EXPECT_DOUBLE_EQ(essay.rect.top, row.rect.bottom() - 26.4);
+        EXPECT_DOUBLE_EQ(essay.rect.left, row.rect.right() - 66);
+    }
+    d.model->click_essay_button(1);
+    const EssayBoxView& panel = d.view().fact_list_rich[0];
+    EXPECT_TRUE(panel.visible);
+    EXPECT_EQ(panel.text, build_essay_view(split_paragraphs(essay_fixture()), true));
+    EXPECT_EQ(panel.text.substr(0, 4), "\r\n\r\n");
+    EXPECT_EQ(panel.bold_length, 0);
+    EXPECT_EQ(panel.rect, (Rect{19.96, 63.3, 355, 3 * 146.52 - 25}));
+    EXPECT_TRUE(d.view().command_off.visible);
+    EXPECT_TRUE(d.view().fact_list_background.visible);
+    EXPECT_GT(d.view().command_off.z, panel.z);
+    EXPECT_GT(panel.z, d.view().fact_list_background.z);
+    d.model->click_go_back();
+    EXPECT_FALSE(d.view().fact_list_rich[0].visible);
+    EXPECT_FALSE(d.view().command_off.visible);
+    EXPECT_FALSE(d.view().fact_list_background.visible);
+}
+
+TEST(Review, SixObjectEssaysBoldTheClueExceptAtLevelSeven) {
+    GameState state = make_game_state();
+    for (int t = 1; t <= 50; ++t) {
+        for (int n = 1; n <= 6; ++n) {
+            state.clue_essay_paragraph[t][n] = 2;
+            state.clue_essay_sentence[t][n] = 2;
+        }
+    }
+    const auto paragraphs = split_paragraphs(essay_fixture());
+    const SentenceLocation bold = locate_sentence(paragraphs, 2, 2);
+    for (int level : {4, 5, 7}) {
+        SCOPED_TRACE(level);
+        GameDriver d(GameScreen::SixObject, level, 1, state);
+        d.model->set_essay_source([](int) { return essay_fixture(); });
+        d.open();
+        play_to_review(d);
+        for (int c = 0; c < 6; ++c) {
+            const ShapeView& frame = d.card(c).selection_frame;
+            EXPECT_EQ(frame.rect, (Rect{c < 3 ? 88.0 : 440.0, std::array{40.0, 190.0, 340.0}[c % 3],
+                                        270, 135}));
+            EXPECT_TRUE(d.view().command_facts[c].visible);
+            EXPECT_EQ(d.card(c + 6).capsule_title.rect.left, frame.rect.left + 123 + 8);
+            EXPECT_EQ(d.values().review_paragraph[c], 2);
+        }
+        d.model->click_essay_button(3);
+        const EssayBoxView& panel = d.view().fact_list_rich[0];
+        EXPECT_EQ(panel.text, build_essay_view(paragraphs));
+        if (level == 7) {
+            EXPECT_EQ(panel.bold_length, 0);
+            EXPECT_EQ(panel.caret, 0);
+        } else {
+            EXPECT_EQ(panel.bold_start, bold.start);
+            EXPECT_EQ(panel.bold_length, bold.length);
+            EXPECT_EQ(panel.caret, bold.paragraph_offset + static_cast<int>(paragraphs[1].size()));
+        }
+        EXPECT_EQ(panel.rect, (Rect{68, 70, 355, 405}));
+        EXPECT_EQ(d.view().command_off.rect.left, 208);
+        d.model->click_go_back();
+        EXPECT_EQ(d.view().fact_list_rich[0].text, "");
+        EXPECT_FALSE(d.view().fact_list_rich[0].visible);
+    }
+}
+
+} // namespace
+} // namespace tallaroo::testing

@@ -1,0 +1,52 @@
+#include "game/TimeBonus.h"
+
+#include "game/Rounding.h"
+
+#include <gtest/gtest.h>
+
+namespace tallaroo {
+namespace {
+
+TEST(Rounding, HalvesGoToEven) {
+    const struct {
+        double value;
+        int expected;
+    } cases[] = {{22.5, 22},  {23.5, 24},   {23.5002, 24}, {162.5, 162}, {107.6667, 108},
+                 {0.5, 0},    {1.5, 2},     {-0.5, 0},     {-1.5, -2},   {-2.5, -2},
+                 {2.4999, 2}, {-33.0, -33}, {154.5, 154}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(round_half_even(c.value), c.expected) << c.value;
+    }
+}
+
+TEST(TimeBonus, StartValuesOfEveryScreenAndMode) {
+    const struct {
+        GameScreen screen;
+        int mode;
+        int at_start;
+        double limit;
+    } cases[] = {
+        {GameScreen::ThreeObject, 3, 45, 15}, {GameScreen::ThreeObject, 1, 56, 28},
+        {GameScreen::ThreeObject, 2, 46, 23}, {GameScreen::ThreeObject, 5, 50, 25},
+        {GameScreen::SixObject, 1, 42, 42},   {GameScreen::SixObject, 2, 35, 35},
+        {GameScreen::SixObject, 3, 36, 18},   {GameScreen::SixObject, 5, 26, 90},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(compute_time_bonus(c.screen, c.mode, 0.0f, 0), c.at_start);
+        EXPECT_EQ(compute_time_bonus(c.screen, c.mode, static_cast<float>(c.limit), 0), 0);
+        EXPECT_EQ(compute_time_bonus(c.screen, c.mode, static_cast<float>(c.limit) + 5, 0), 0);
+        EXPECT_EQ(compute_time_bonus(c.screen, c.mode, 1.0f, 1), 0);
+    }
+}
+
+TEST(TimeBonus, WorkedExamplesRoundHalvesToEven) {
+    EXPECT_EQ(compute_time_bonus(GameScreen::ThreeObject, 1, 4.3f, 0), 47);    // CInt(47.4)
+    EXPECT_EQ(compute_time_bonus(GameScreen::ThreeObject, 3, 7.5f, 0), 22);    // CInt(22.5)
+    EXPECT_EQ(compute_time_bonus(GameScreen::ThreeObject, 3, 7.1666f, 0), 24); // CInt(23.5002)
+    EXPECT_EQ(compute_time_bonus(GameScreen::ThreeObject, 3, 6.5f, 0), 26);    // CInt(25.5)
+    EXPECT_EQ(compute_time_bonus(GameScreen::SixObject, 5, 10.0f, 0), 23);     // CInt(23.2)
+}
+
+} // namespace
+} // namespace tallaroo
