@@ -81,6 +81,7 @@ void StudyScreen::build_controls() {
     shape1_ = new QFrame(client_);
     shape1_->setObjectName(QStringLiteral("Shape1_0"));
     shape1_->setGeometry(frame_left, frame_top, frame_width, frame_height);
+    shape1_->setAccessibleName(QStringLiteral("Page frame"));
     shape1_->setStyleSheet(QStringLiteral("QFrame#Shape1_0 { background: %1; border: 2px solid "
                                           "palette(window-text); }")
                                .arg(page_colour.name()));
@@ -165,6 +166,7 @@ void StudyScreen::show_page() {
         play_first_level_command_->hide();
     }
     play_again_command_->show();
+    play_again_command_->setFocus();
 }
 
 void StudyScreen::play_again() {

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -129,6 +130,24 @@ TEST_F(IqTestScreenTest, TheEssayIsFilledAtOpeningWithTheCluesSentenceBold) {
     EXPECT_EQ(essay->view_text().find("1859.\r\n"), std::string::npos);
     // The caret goes 1000 past the clue's paragraph, which the short essay clamps to its end.
     EXPECT_EQ(essay->caret_offset_in_view(), static_cast<int>(essay->view_text().size()));
+}
+
+TEST_F(IqTestScreenTest, TheCaretStandsAThousandPastTheCluesParagraphInALongEssay) {
+    folder.copy_fixture("iqtest_essay_long.txt", "states1.txt");
+    fakes.random.push(draw_for_pick(1, 19)); // Alaska's first clue: paragraph 2, sentence 2
+    auto screen = open_screen();
+    ASSERT_EQ(screen->question().answer_name, "ALASKA");
+    auto* essay = child<RichTextBox>(screen.get(), "fact_list_rich");
+    const std::string first_paragraph = essay->view_text().substr(0, essay->view_text().find('\r'));
+    const int paragraph_offset = static_cast<int>(first_paragraph.size()) + 4;
+    ASSERT_GT(static_cast<int>(essay->view_text().size()), paragraph_offset + 1000);
+    EXPECT_EQ(essay->caret_offset_in_view(), paragraph_offset + 1000);
+    EXPECT_EQ(essay->bold_text(),
+              " Paragraph 2 sentence 2 tells one more thing about the far north.");
+    // Once shown, the box has scrolled away from the top towards the caret.
+    click(screen->answer_button(0));
+    QCoreApplication::processEvents();
+    EXPECT_GT(essay->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(IqTestScreenTest, AWrongClickShowsBothLinesTheEssayAndContinue) {
