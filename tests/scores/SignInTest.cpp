@@ -1,0 +1,275 @@
+#include "scores/SignIn.h"
+
+#include "scores/NameForm.h"
+#include "scores/ScoreHistory.h"
+#include "shell/AppContext.h"
+#include "shell/RecordingNavigator.h"
+#include "support/Fakes.h"
+#include "support/TempFolder.h"
+
+#include <QFont>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace tallaroo {
+namespace {
+
+using namespace tallaroo::testing;
+
+TEST(JudgeNewName, RefusesEmptyUnstorableAndKnownNames) {
+    const std::vector<std::string> known = {"Ann Lee", "Jos\xE9", "Bo"};
+    struct Case {
+        std::optional<std::string> typed;
+        NewNameVerdict verdict;
+    };
+    const Case cases[] = {
+        {std::string(), NewNameVerdict::Empty},
+        {std::string("ann lee"), NewNameVerdict::AlreadyKnown},
+        {std::string("ANN LEE"), NewNameVerdict::AlreadyKnown},
+        {std::string("JOS\xC9"), NewNameVerdict::AlreadyKnown},
+        {std::string("Ann"), NewNameVerdict::Accepted},
+        {std::string("Ann Lee "), NewNameVerdict::Accepted},
+        {std::string("   "), NewNameVerdict::Accepted},
+        {std::string("Jo\"Jo"), NewNameVerdict::Unstorable},
+        {std::string("Tab\tName"), NewNameVerdict::Unstorable},
+        {std::string("Line\r\nEnd"), NewNameVerdict::Unstorable},
+        {std::string("Odd\x81"), NewNameVerdict::Unstorable},
+        {std::nullopt, NewNameVerdict::Unstorable}, // a character CP-1252 lacks
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(judge_new_name(c.typed, known), c.verdict) << c.typed.value_or("<none>");
+    }
+    EXPECT_EQ(judge_new_name(std::string("Ann Lee"), {}), NewNameVerdict::Accepted);
+}
+
+TEST(SignIn, GreetingNameIsTheFirstWord) {
+    struct Case {
+        const char* name;
+        const char* greeting;
+    };
+    const Case cases[] = {{"Mary Ann Lee", "Mary"}, {"Bo", "Bo"}, {" Bo", ""}, {"", ""}};
+    for (const Case& c : cases) {
+        GameState state;
+        sign_in(state, c.name);
+        EXPECT_EQ(state.player_name, c.name);
+        EXPECT_EQ(state.greeting_name, c.greeting);
+    }
+}
+
+TEST(SignIn, ReturningPlayerResumesAtHisLastRecord) {
+    struct Case {
+        const char* what;
+        std::vector<ScoreRecord> records;
+        int level, subject;
+    };
+    const Case cases[] = {
+        {"last record wins", {{"Bo", "", 3, 2, 80}, {"Bo", "", 5, 7, 90}}, 5, 7},
+        {"IQ test last", {{"Bo", "", 3, 2, 80}, {"Bo", "", -1, 4, 60}}, -1, 4},
+        {"study level in the file", {{"Bo", "", 0, 1, 0}}, 0, 1},
+        {"other players and other letter case do not count",
+         {{"Bo", "", 2, 3, 80}, {"bo", "", 7, 0, 80}, {"Bo Bo", "", 6, 5, 80}},
+         2,
+         3},
+        {"no record keeps the level", {{"Al", "", 7, 7, 1}}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        GameState state;
+        state.level_number = 1;
+        state.subject_index = 1;
+        sign_in(state, "Bo");
+        resume_last_game(state, c.records);
+        EXPECT_EQ(state.level_number, c.level) << c.what;
+        EXPECT_EQ(state.subject_index, c.subject) << c.what;
+    }
+}
+
+struct NameFormTest : ::testing::Test {
+    TempFolder folder;
+    FakeServices fakes;
+    RecordingNavigator navigator;
+    AppContext context{fakes.services(), navigator};
+    std::unique_ptr<NameForm> form;
+
+    void open(const std::string& history = {}) {
+        folder.write(history_file_name, history);
+        context.state.level_number = 1;
+        context.state.subject_index = 1;
+        context.state.sound_on = flag_true;
+        read_player_names(context.state);
+        form = std::make_unique<NameForm>(context);
+        form->show();
+    }
+    QLineEdit* box() const { return form->findChild<QLineEdit*>("player_name_textbox"); }
+    QPushButton* ok() const { return form->findChild<QPushButton*>("ok_button"); }
+    QListWidget* list() const { return form->findChild<QListWidget*>("player_name_list"); }
+    QPushButton* exit() const { return form->findChild<QPushButton*>("exit_command"); }
+    std::string last_message() const {
+        return fakes.messages.shown.empty() ? "" : fakes.messages.shown.back().text;
+    }
+};
+
+const char* const three_players = "\"zed\",\"11-02-2000\",2,0,80\r\n"
+                                  "\"Ann Lee\",\"11-02-2000\",3,2,90\r\n"
+                                  "\"Bo\",\"11-03-2000\",-1,4,75\r\n"
+                                  "\"Ann Lee\",\"11-04-2000\",5,6,101\r\n";
+
+TEST_F(NameFormTest, OpensWithTheSortedPlayersAndOkDisabled) {
+    open(three_players);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tallaroo"));
+    EXPECT_FALSE(ok()->isEnabled());
+    ASSERT_EQ(list()->count(), 3);
+    EXPECT_EQ(list()->item(0)->text(), QStringLiteral("Ann Lee"));
+    EXPECT_EQ(list()->item(1)->text(), QStringLiteral("Bo"));
+    EXPECT_EQ(list()->item(2)->text(), QStringLiteral("zed"));
+    EXPECT_EQ(box()->font().family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(box()->font().pointSizeF(), 12.0);
+    EXPECT_EQ(list()->font().pointSizeF(), 12.0);
+    EXPECT_FALSE(box()->accessibleName().isEmpty());
+    EXPECT_FALSE(list()->accessibleName().isEmpty());
+}
+
+TEST_F(NameFormTest, EnterInTheEmptyBoxAsksForAName) {
+    open();
+    QTest::keyClick(box(), Qt::Key_Return);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(last_message(), "You must enter your name to play!");
+    EXPECT_EQ(fakes.messages.shown[0].title, "Name");
+    EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(navigator.opened.empty());
+}
+
+TEST_F(NameFormTest, TypingEnablesOkAndARefusalDisablesItAgain) {
+    open(three_players);
+    QTest::keyClicks(box(), "ANN LEE");
+    EXPECT_TRUE(ok()->isEnabled());
+    QTest::mouseClick(ok(), Qt::LeftButton);
+    EXPECT_EQ(last_message(), "Sorry, your first name is already being used by another "
+                              "player.  Please enter your first and last name.");
+    EXPECT_EQ(fakes.messages.shown.back().title, "Name Error");
+    EXPECT_FALSE(ok()->isEnabled());
+    EXPECT_EQ(box()->text(), QStringLiteral("ANN LEE"));
+    EXPECT_TRUE(navigator.opened.empty());
+    QTest::keyClick(box(), Qt::Key_Backspace);
+    EXPECT_TRUE(ok()->isEnabled());
+}
+
+TEST_F(NameFormTest, NamesThatCannotBeStoredAreRefusedAndNothingIsWritten) {
+    for (const QString& name : {QStringLiteral("Jo \"Ace\" Lee"), QStringLiteral("Snow\u2603man"),
+                                QStringLiteral("Tab\tbed")}) {
+        open(three_players);
+        box()->setText(name);
+        QTest::keyClick(box(), Qt::Key_Return);
+        EXPECT_EQ(last_message(), name_unstorable_message);
+        EXPECT_EQ(fakes.messages.shown.back().title, "Name");
+        EXPECT_TRUE(navigator.opened.empty());
+        EXPECT_TRUE(context.state.player_name.empty());
+        EXPECT_TRUE(fakes.sound.played.empty());
+        EXPECT_EQ(folder.read(history_file_name), three_players);
+    }
+}
+
+TEST_F(NameFormTest, NewPlayerGoesOnToTheWelcomeScreen) {
+    open(three_players);
+    QTest::keyClicks(box(), "Mary Ann Lee");
+    QTest::keyClick(box(), Qt::Key_Return);
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(context.state.player_name, "Mary Ann Lee");
+    EXPECT_EQ(context.state.greeting_name, "Mary");
+    EXPECT_EQ(fakes.sound.played, std::vector<std::string>{"Musica.wav"});
+    EXPECT_EQ(form->closing_by_program(), flag_true);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::Welcome});
+    EXPECT_EQ(context.state.level_number, 1); // the welcome screen chooses
+}
+
+TEST_F(NameFormTest, NewPlayerWithSoundOffHearsNothing) {
+    open();
+    context.state.sound_on = flag_false;
+    QTest::keyClicks(box(), "Al");
+    QTest::mouseClick(ok(), Qt::LeftButton);
+    EXPECT_TRUE(fakes.sound.played.empty());
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::Welcome});
+}
+
+TEST_F(NameFormTest, ReturningPlayerGoesStraightToHisLastLevel) {
+    struct Case {
+        int row;
+        bool by_enter;
+        ScreenId expected;
+        int level, subject;
+    };
+    const Case cases[] = {{0, true, ScreenId::SixObjectGame, 5, 6},
+                          {1, false, ScreenId::IqTest, -1, 4},
+                          {2, true, ScreenId::ThreeObjectGame, 2, 0}};
+    for (const Case& c : cases) {
+        open(three_players);
+        navigator.opened.clear();
+        list()->setCurrentRow(c.row);
+        if (c.by_enter) {
+            QTest::keyClick(list(), Qt::Key_Return);
+        } else {
+            const QRect item = list()->visualItemRect(list()->item(c.row));
+            // A double click as the system delivers it: a click, then the second press.
+            QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, item.center());
+            QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, item.center());
+        }
+        EXPECT_EQ(navigator.opened, std::vector<ScreenId>{c.expected}) << c.row;
+        EXPECT_EQ(context.state.level_number, c.level);
+        EXPECT_EQ(context.state.subject_index, c.subject);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_TRUE(fakes.messages.shown.empty());
+    }
+    EXPECT_EQ(context.state.player_name, "zed");
+    EXPECT_EQ(context.state.greeting_name, "zed");
+}
+
+TEST_F(NameFormTest, ReturningPlayerAtTheStudyLevelOpensTheStudyScreen) {
+    open("\"Cy Young\",\"11-02-2000\",0,3,0\r\n");
+    list()->setCurrentRow(0);
+    QTest::keyClick(list(), Qt::Key_Enter);
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::Study});
+    EXPECT_EQ(context.state.greeting_name, "Cy");
+}
+
+TEST_F(NameFormTest, EnterInTheListWithoutASelectionDoesNothing) {
+    open(three_players);
+    list()->clearSelection();
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_TRUE(navigator.opened.empty());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(context.state.player_name.empty());
+}
+
+TEST_F(NameFormTest, ExitAsksAndYesShowsGoodbyeWithTheSignInBehind) {
+    open();
+    fakes.messages.answers = {MessageAnswer::No};
+    QTest::mouseClick(exit(), Qt::LeftButton);
+    EXPECT_EQ(last_message(), "Are You Sure You Want To Quit?");
+    EXPECT_EQ(fakes.messages.shown.back().default_button, MessageAnswer::No);
+    EXPECT_EQ(fakes.sound.played, std::vector<std::string>{"Musica.wav"});
+    EXPECT_TRUE(navigator.opened.empty());
+    fakes.messages.answers = {MessageAnswer::Yes};
+    QTest::mouseClick(exit(), Qt::LeftButton);
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::Goodbye});
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(NameFormTest, CloseBoxAsksWithoutASound) {
+    open();
+    fakes.messages.answers = {MessageAnswer::No};
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(fakes.sound.played.empty());
+    fakes.messages.answers = {MessageAnswer::Yes};
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::Goodbye});
+    EXPECT_EQ(fakes.messages.shown.size(), 2u);
+}
+
+} // namespace
+} // namespace tallaroo
