@@ -31,7 +31,7 @@ constexpr int essay_height = 250;
 constexpr int frame_height = essay_top + essay_height + 10 - frame_top;
 constexpr int client_width = frame_left + frame_width + frame_left;
 constexpr int client_height = frame_top + frame_height + 13;
-constexpr int button_width = 180;
+constexpr int button_width = 200;
 constexpr int button_height = 30;
 const QColor page_colour(0xFB, 0xF6, 0xE9);
 } // namespace
