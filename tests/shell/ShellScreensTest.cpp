@@ -1,0 +1,303 @@
+#include "RecordingNavigator.h"
+#include "shell/AboutForm.h"
+#include "shell/AppContext.h"
+#include "shell/DefinitionsForm.h"
+#include "shell/GoodByeForm.h"
+#include "shell/HelpText.h"
+#include "shell/WelcomeForm.h"
+#include "support/Fakes.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+
+namespace tallaroo {
+namespace {
+
+using namespace tallaroo::testing;
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+TEST(HelpPrintWrapping, ALongParagraphBreaksAtTheFirstBlankAfterSeventyCharacters) {
+    std::string paragraph;
+    while (paragraph.size() < 200) {
+        paragraph += "word ";
+    }
+    paragraph.resize(200);
+    const std::string printed = wrap_help_text_for_print(paragraph);
+    const std::vector<std::string> lines = lines_of(printed);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].size(), 74u);  // 71 characters counted, then up to the next blank
+    EXPECT_EQ(lines[1].front(), ' '); // the blank starts the new line
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        EXPECT_GE(lines[i].size(), 71u) << i;
+    }
+    EXPECT_LT(lines.back().size(), lines[0].size());
+    // Nothing is lost or moved: removing the breaks gives the text back.
+    std::string joined;
+    for (const std::string& line : lines) {
+        joined += line;
+    }
+    EXPECT_EQ(joined, paragraph);
+}
+
+TEST(HelpPrintWrapping, LineEndsEveryFiftyCharactersAddNoBreaks) {
+    std::string text;
+    for (int i = 0; i < 6; ++i) {
+        text += std::string(24, 'a') + " " + std::string(25, 'b') + "\r\n";
+    }
+    EXPECT_EQ(wrap_help_text_for_print(text), text);
+}
+
+TEST(HelpPrintWrapping, TheLineEndsOwnCharactersCountOnTheNewLine) {
+    // After CR LF the counter starts again with those two characters counted, so a line of
+    // 68 letters and a blank is not broken yet, and one of 69 letters is.
+    const std::string short_line = "\r\n" + std::string(68, 'x') + " y";
+    EXPECT_EQ(wrap_help_text_for_print(short_line), short_line);
+    const std::string long_line = "\r\n" + std::string(69, 'x') + " y";
+    EXPECT_EQ(wrap_help_text_for_print(long_line), "\r\n" + std::string(69, 'x') + "\r\n y");
+    EXPECT_EQ(wrap_help_text_for_print(""), "");
+}
+
+TEST(HelpTexts, EveryTopicHasItsTitleAndSubstance) {
+    EXPECT_STREQ(help_topic_title(0), "Instructions");
+    EXPECT_STREQ(help_topic_title(1), "Scoring");
+    EXPECT_STREQ(help_topic_title(2), "Features");
+    EXPECT_STREQ(help_topic_title(3), "IQ Test");
+    const std::string instructions = help_topic_text(0);
+    EXPECT_NE(instructions.find("Tallaroo"), std::string::npos);
+    EXPECT_NE(instructions.find("Level S"), std::string::npos);
+    EXPECT_NE(instructions.find("All States"), std::string::npos);
+    EXPECT_EQ(instructions.rfind("\n\nImportant!") + 2,
+              instructions.rfind("Important!")); // the closing paragraph
+    const std::string scoring = help_topic_text(1);
+    EXPECT_LT(scoring.find("\nBonuses\n"), scoring.find("\nRanks\n"));
+    EXPECT_NE(scoring.find("125"), std::string::npos);
+    EXPECT_NE(scoring.find("'Omnisage'"), std::string::npos);
+    const std::string features = help_topic_text(2);
+    std::size_t points = 0;
+    for (std::size_t at = 0; (at = features.find("\u00B7 ", at)) != std::string::npos; ++at) {
+        ++points;
+    }
+    EXPECT_EQ(points, 9u);
+    EXPECT_EQ(features.rfind("\u00B7 Includes \"zany\" clues that paint a vivid picture to help "
+                             "you remember."),
+              features.size() - std::string("\u00B7 Includes \"zany\" clues that paint a vivid "
+                                            "picture to help you remember.")
+                                    .size());
+    const std::string iq = help_topic_text(3);
+    EXPECT_LT(iq.find("\nFeatures\n"), iq.find("\nRecommended Use\n"));
+    EXPECT_NE(iq.find("20 multiple-choice"), std::string::npos);
+}
+
+struct ShellScreenTest : ::testing::Test {
+    FakeServices fakes;
+    RecordingNavigator navigator;
+    AppContext context{fakes.services(), navigator};
+
+    ShellScreenTest() {
+        context.state.player_name = "Mary Ann Lee";
+        context.state.greeting_name = "Mary";
+        context.state.sound_on = flag_true;
+        context.state.level_number = 4;
+        context.state.subject_index = 5;
+        context.state.rounds_played = 2;
+    }
+};
+
+TEST_F(ShellScreenTest, HelpShowsTheChosenTopicOnly) {
+    for (int topic = 0; topic < 4; ++topic) {
+        context.state.help_topic = topic;
+        DefinitionsForm help(context);
+        help.show();
+        EXPECT_EQ(help.windowTitle(), QStringLiteral(" Tallaroo Help"));
+        const auto* title = help.findChild<QLabel*>("definition_label");
+        EXPECT_EQ(title->text(), QString::fromLatin1(help_topic_title(topic)));
+        EXPECT_EQ(title->font().family(), QStringLiteral("Times New Roman"));
+        EXPECT_TRUE(title->font().bold());
+        for (int i = 0; i < 4; ++i) {
+            const auto* box =
+                help.findChild<QPlainTextEdit*>(QStringLiteral("explanation_%1").arg(i));
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->isVisible(), i == topic);
+        }
+        const auto* shown =
+            help.findChild<QPlainTextEdit*>(QStringLiteral("explanation_%1").arg(topic));
+        EXPECT_EQ(shown->geometry(), QRect(32, 47, 437, 251));
+        EXPECT_EQ(shown->toPlainText(), QString::fromUtf8(help_topic_text(topic)));
+    }
+}
+
+TEST_F(ShellScreenTest, HelpPrintsTitleAndWrappedTextAsTheBoxNowHoldsIt) {
+    context.state.help_topic = 2;
+    DefinitionsForm help(context);
+    auto* box = help.findChild<QPlainTextEdit*>("explanation_2");
+    box->setPlainText(QStringLiteral("\u00B7 One\nTwo \u2603"));
+    QTest::mouseClick(help.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    ASSERT_EQ(fakes.printer.jobs.size(), 1u);
+    EXPECT_EQ(fakes.printer.jobs[0].title, "Features");
+    EXPECT_EQ(fakes.printer.jobs[0].text, "\xB7 One\r\nTwo ?");
+
+    fakes.printer.fail = true;
+    help.print_help_text();
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, "Printing");
+}
+
+TEST_F(ShellScreenTest, HelpOkPlaysItsSoundAndCloses) {
+    DefinitionsForm help(context);
+    help.show();
+    QTest::mouseClick(help.findChild<QPushButton*>("ok_button"), Qt::LeftButton);
+    EXPECT_FALSE(help.isVisible());
+    EXPECT_EQ(fakes.sound.played, std::vector<std::string>{"Musica.wav"});
+    context.state.sound_on = flag_false;
+    DefinitionsForm quiet(context);
+    quiet.show();
+    QTest::mouseClick(quiet.findChild<QPushButton*>("ok_button"), Qt::LeftButton);
+    EXPECT_EQ(fakes.sound.played.size(), 1u);
+}
+
+TEST_F(ShellScreenTest, AboutClosesOnPictureTitleAndMakerOnly) {
+    struct Case {
+        const char* target; // null: the picture itself
+        bool closes;
+    };
+    const Case cases[] = {
+        {nullptr, true}, {"Label1", true}, {"Label4", true}, {"Label5", false}, {"Label6", false}};
+    for (const Case& c : cases) {
+        AboutForm about(context);
+        about.show();
+        if (c.target == nullptr) {
+            QTest::mouseClick(&about, Qt::LeftButton, {}, QPoint(5, 270));
+        } else {
+            auto* label = about.findChild<QLabel*>(c.target);
+            ASSERT_NE(label, nullptr);
+            QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+        }
+        EXPECT_EQ(about.isVisible(), !c.closes) << (c.target ? c.target : "picture");
+    }
+    AboutForm about(context);
+    EXPECT_EQ(about.findChild<QLabel*>("Label1")->text(), QStringLiteral("Tallaroo"));
+    EXPECT_EQ(about.findChild<QLabel*>("Label4")->text(), QStringLiteral("Kestrand Software's"));
+    EXPECT_EQ(about.findChild<QLabel*>("Label5")->text(), QStringLiteral("Version 2.0"));
+    EXPECT_EQ(about.findChild<QLabel*>("Label6")->text(), QStringLiteral("Kestrand Software"));
+    EXPECT_EQ(about.size(), QSize(536, 284));
+}
+
+TEST_F(ShellScreenTest, GoodbyeGreetsByFirstNameAndEndsTheProgram) {
+    {
+        GoodByeForm goodbye(context);
+        goodbye.show();
+        EXPECT_EQ(goodbye.windowTitle(), QStringLiteral("  Tallaroo"));
+        EXPECT_EQ(goodbye.findChild<QLabel*>("goodbye_label")->text(),
+                  QStringLiteral("Goodbye, Mary!!!"));
+        EXPECT_EQ(goodbye.findChild<QLabel*>("enjoy_label")->text(),
+                  QStringLiteral("Hope you enjoyed playing!"));
+        auto* exit = goodbye.findChild<QPushButton*>("CONTINUE_COMMAND");
+        EXPECT_EQ(exit->text(), QStringLiteral("Exit"));
+        QTest::mouseClick(exit, Qt::LeftButton);
+        EXPECT_TRUE(navigator.ended);
+    }
+    navigator.ended = false;
+    GoodByeForm goodbye(context);
+    goodbye.show();
+    EXPECT_TRUE(goodbye.close());
+    EXPECT_TRUE(navigator.ended);
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(ShellScreenTest, WelcomeOpensWithNoChoiceMade) {
+    WelcomeForm welcome(context);
+    welcome.show();
+    EXPECT_EQ(welcome.windowTitle(), QStringLiteral(" Welcome to Tallaroo !"));
+    const auto* label = welcome.findChild<QLabel*>("welcome_label");
+    EXPECT_EQ(label->text(), QStringLiteral("Welcome to Tallaroo Mary Ann Lee"));
+    EXPECT_EQ(label->font().family(), QStringLiteral("Comic Sans MS"));
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 14.25);
+    EXPECT_TRUE(label->font().bold());
+    const char* const captions[] = {"Study by reading states essays",
+                                    "Play Tallaroo Game (Level One)", "Take States IQ Test"};
+    for (int i = 0; i < 3; ++i) {
+        const auto* option =
+            welcome.findChild<QRadioButton*>(QStringLiteral("activity_optionbutton_%1").arg(i));
+        ASSERT_NE(option, nullptr);
+        EXPECT_EQ(option->text(), QString::fromLatin1(captions[i]));
+        EXPECT_FALSE(option->isChecked());
+    }
+    EXPECT_EQ(welcome.findChild<QLabel*>("Label4")->text(),
+              QStringLiteral("To learn more please access the help menus "));
+}
+
+TEST_F(ShellScreenTest, WelcomeChoiceStartsAllStatesAtItsLevel) {
+    struct Case {
+        int option;
+        int level;
+        ScreenId expected;
+    };
+    const Case cases[] = {
+        {0, 0, ScreenId::Study}, {1, 1, ScreenId::ThreeObjectGame}, {2, -1, ScreenId::IqTest}};
+    for (const Case& c : cases) {
+        context.state.rounds_played = 2;
+        context.state.subject_index = 5;
+        context.state.switching_screens = flag_false;
+        navigator.opened.clear();
+        WelcomeForm welcome(context);
+        welcome.show();
+        QTest::mouseClick(welcome.findChild<QRadioButton*>(
+                              QStringLiteral("activity_optionbutton_%1").arg(c.option)),
+                          Qt::LeftButton);
+        EXPECT_FALSE(welcome.isVisible());
+        EXPECT_EQ(navigator.opened, std::vector<ScreenId>{c.expected});
+        EXPECT_EQ(context.state.level_number, c.level);
+        EXPECT_EQ(context.state.subject_index, 0);
+        EXPECT_EQ(context.state.rounds_played, 0);
+        EXPECT_EQ(context.state.switching_screens, flag_true);
+    }
+}
+
+TEST_F(ShellScreenTest, WelcomeHelpDoesNotCloseAnOpenHelp) {
+    WelcomeForm welcome(context);
+    const int topics[] = {0, 2, 1, 3};
+    for (int i = 0; i < 4; ++i) {
+        navigator.opened.clear();
+        welcome.findChild<QAction*>(QStringLiteral("help_menu_%1").arg(i))->trigger();
+        EXPECT_EQ(context.state.help_topic, topics[i]);
+        EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::Help});
+    }
+    EXPECT_EQ(navigator.help_closed, 0);
+    navigator.opened.clear();
+    welcome.findChild<QAction*>("about_menu")->trigger();
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::About});
+}
+
+TEST_F(ShellScreenTest, WelcomeExitAsksAndLeavesTheWelcomeOpen) {
+    WelcomeForm welcome(context);
+    welcome.show();
+    QAction* exit = welcome.findChild<QAction*>("exit_menu");
+    fakes.messages.answers = {MessageAnswer::No};
+    exit->trigger();
+    EXPECT_TRUE(navigator.opened.empty());
+    fakes.messages.answers = {MessageAnswer::Yes};
+    exit->trigger();
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::Goodbye});
+    EXPECT_TRUE(welcome.isVisible());
+    EXPECT_EQ(fakes.messages.shown.size(), 2u);
+    EXPECT_EQ(fakes.messages.shown[0].text, "Are You Sure You Want To Quit?");
+}
+
+} // namespace
+} // namespace tallaroo
