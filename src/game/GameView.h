@@ -99,7 +99,7 @@ struct ButtonView : ControlView {
     Rgb back = colours::white;
 };
 
-// A rich-text box showing an essay view (Part of the essay reader's build_essay_view).
+// A rich-text box showing an essay view as build_essay_view makes it.
 struct EssayBoxView : ControlView {
     std::string text; // CP-1252; paragraphs joined by CR LF CR LF
     // Zero-based offsets into text, counting CR LF as two characters; length 0: nothing bold.
