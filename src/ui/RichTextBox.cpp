@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 
 namespace tallaroo {
 
@@ -36,6 +37,7 @@ void RichTextBox::set_view_text(const std::string& cp1252_text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
     setCurrentCharFormat(QTextCharFormat());
     setPlainText(text);
+    apply_right_margin();
     // Formats left by the previous text would otherwise carry over.
     QTextCursor all(document());
     all.select(QTextCursor::Document);
@@ -44,7 +46,16 @@ void RichTextBox::set_view_text(const std::string& cp1252_text) {
 }
 
 void RichTextBox::set_right_margin(int pixels) {
-    setViewportMargins(0, 0, pixels, 0);
+    right_margin_ = pixels;
+    apply_right_margin();
+}
+
+void RichTextBox::apply_right_margin() {
+    // A margin of the document's own frame keeps the text off the edge without leaving an
+    // empty strip between the text and the scroll bar.
+    QTextFrameFormat format = document()->rootFrame()->frameFormat();
+    format.setRightMargin(right_margin_);
+    document()->rootFrame()->setFrameFormat(format);
 }
 
 void RichTextBox::set_back_colour(const QColor& colour) {

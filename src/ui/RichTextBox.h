@@ -31,7 +31,10 @@ public:
     QString bold_text() const;
 
 private:
+    void apply_right_margin();
+
     std::string view_;
+    int right_margin_ = 0;
 };
 
 } // namespace tallaroo
