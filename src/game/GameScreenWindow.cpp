@@ -509,11 +509,24 @@ void GameScreenWindow::apply_essay_box(int index, const EssayBoxView& view) {
 }
 
 void GameScreenWindow::apply_stacking() {
+    // The status bar is a strip that holds its labels, and nothing the game lays over the
+    // board reaches in front of it (the review's columns run on below the window's edge).
+    auto layer = [this](QWidget* widget) {
+        return widget == status_strip_ || std::find(status_labels_.begin(), status_labels_.end(),
+                                                    widget) != status_labels_.end()
+                   ? 1
+                   : 0;
+    };
     std::vector<std::size_t> order(stacked_.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
     }
-    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int la = layer(stacked_[a].first);
+        const int lb = layer(stacked_[b].first);
+        if (la != lb) {
+            return la < lb;
+        }
         return stacked_[a].second->z < stacked_[b].second->z;
     });
     std::vector<QWidget*> widgets;
@@ -528,6 +541,36 @@ void GameScreenWindow::apply_stacking() {
         widget->raise();
     }
     stacking_applied_ = std::move(widgets);
+}
+
+void GameScreenWindow::keep_text_clear_of_pictures() {
+    // Where a picture in front covers only a narrow strip along a label's right edge (the
+    // second picture of a review row does), the label wraps its text short of the picture
+    // rather than losing the ends of its words under it.
+    const GameView& v = model_.view();
+    constexpr int narrow = 20;
+    for (int i = 0; i < 12; ++i) {
+        ClickLabel* label = cards_[i].capsule_title;
+        int margin = 0;
+        if (label->isVisible() && label->wordWrap()) {
+            const QRect text = label->geometry();
+            for (int j = 0; j < 12; ++j) {
+                ClickLabel* picture = cards_[j].image;
+                if (!picture->isVisible() || v.cards[j].image.z < v.cards[i].capsule_title.z) {
+                    continue;
+                }
+                const QRect over = picture->geometry();
+                const int covered = text.right() - over.left() + 1;
+                if (over.intersects(text) && over.left() > text.left() &&
+                    over.right() >= text.right() && covered < narrow) {
+                    margin = std::max(margin, covered + 2);
+                }
+            }
+        }
+        if (label->contentsMargins().right() != margin) {
+            label->setContentsMargins(0, 0, margin, 0);
+        }
+    }
 }
 
 void GameScreenWindow::render() {
@@ -556,7 +599,16 @@ void GameScreenWindow::render() {
     for (int i = 0; i < 6; ++i) {
         apply_button(command_facts_[i], v.command_facts[i]);
     }
-    apply_shape(fact_list_background_, v.fact_list_background);
+    // The frame box lies 8 pixels left of the panel; it reaches as far beyond the panel's
+    // right edge, so that it frames the panel on both sides and hides the board behind it.
+    ShapeView panel_frame = v.fact_list_background;
+    if (v.fact_list_background.visible && v.fact_list_rich[0].visible) {
+        const Rect& panel = v.fact_list_rich[0].rect;
+        panel_frame.rect.width =
+            std::max(panel_frame.rect.width,
+                     panel.right() + (panel.left - panel_frame.rect.left) - panel_frame.rect.left);
+    }
+    apply_shape(fact_list_background_, panel_frame);
     apply_button(command_off_, v.command_off);
     apply_button(continue_command_, v.continue_command,
                  v.continue_command.rect.width > 0 ? std::nullopt
@@ -583,6 +635,7 @@ void GameScreenWindow::render() {
     for (int i = 0; i < 6; ++i) {
         apply_label(status_labels_[i], *status[i]);
     }
+    keep_text_clear_of_pictures();
     apply_stacking();
 }
 

@@ -98,6 +98,7 @@ private:
                       std::optional<QRect> own_place = std::nullopt);
     void apply_essay_box(int index, const EssayBoxView& view);
     void apply_stacking();
+    void keep_text_clear_of_pictures();
 
     GameScreen screen_;
     AppContext& context_;

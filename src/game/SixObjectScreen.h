@@ -9,6 +9,9 @@ class SixObjectScreen : public GameScreenWindow {
     Q_OBJECT
 public:
     explicit SixObjectScreen(AppContext& context, QWidget* parent = nullptr);
+
+protected:
+    QPoint reward_place(const QSize& size, const LabelView& view) const override;
 };
 
 } // namespace tallaroo

@@ -2,6 +2,8 @@
 
 #include "shell/PlayMenuBar.h"
 
+#include <algorithm>
+
 namespace tallaroo {
 
 ThreeObjectScreen::ThreeObjectScreen(AppContext& context, QWidget* parent)

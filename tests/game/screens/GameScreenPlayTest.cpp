@@ -179,6 +179,20 @@ TEST_F(PlayTest, RightZanyAnswerCirclesTheMiddleCardAndGrowsTheReward) {
     EXPECT_EQ(model().values().round_score, score_before + 5);
 }
 
+TEST_F(PlayTest, SixObjectRewardGrowsWithinTheWindowFromItsPlace) {
+    start_game(5);
+    play_perfect_round();
+    answer_zany(true);
+    QLabel* reward = label("reward");
+    ASSERT_TRUE(reward->isVisible());
+    // CInt(0.3 x 515) rounds half to even; 0.75 x 780 across.
+    EXPECT_EQ(reward->geometry().topLeft(), QPoint(585, 154));
+    tick1(4);
+    EXPECT_TRUE(screen().board()->rect().contains(reward->geometry()));
+    EXPECT_EQ(reward->geometry().right(), 779);
+    EXPECT_EQ(reward->geometry().top(), 154);
+}
+
 TEST_F(PlayTest, WrongZanyAnswerCrossesTheClickedCardAndCirclesTheRightOne) {
     start_game(4);
     play_perfect_round();

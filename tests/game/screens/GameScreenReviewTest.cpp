@@ -46,6 +46,11 @@ TEST_F(ReviewTest, ColumnsShowEachStateWithItsEssayAndTheClueSentenceInBold) {
         const int end = static_cast<int>(box->view_text().size());
         EXPECT_EQ(box->caret_offset_in_view(), offset > 0 ? std::min(offset + 100, end) : 0) << c;
     }
+    // The columns run on below the window's edge, behind the status bar.
+    const QObjectList& stack = screen().board()->children();
+    EXPECT_GT(stack.indexOf(control("status_strip")), stack.indexOf(frame(0)));
+    EXPECT_GT(stack.indexOf(control("total_game_score_label")),
+              stack.indexOf(control("status_strip")));
     auto* next = control<QAbstractButton>("play_again_command");
     EXPECT_TRUE(next->isVisible());
     EXPECT_EQ(next->text(), QStringLiteral("Continue"));
@@ -62,6 +67,11 @@ TEST_F(ReviewTest, RowsOpenTheWholeEssayInThePanelAndGoBackClosesIt) {
         EXPECT_EQ(control<QAbstractButton>(indexed("command_facts", r))->text(),
                   QStringLiteral("Essay"));
         EXPECT_EQ(text_of(indexed("capsule_title", r)), text_of(indexed("capsule_title", r + 9)));
+        // The second picture covers the last pixels of the second clue, which wraps short of it.
+        QLabel* clue = label(indexed("capsule_title", r + 6));
+        const QRect picture = control(indexed("Image1", r + 3))->geometry();
+        ASSERT_TRUE(picture.intersects(clue->geometry()));
+        EXPECT_LT(clue->geometry().right() - clue->contentsMargins().right(), picture.left());
     }
     click("command_facts_1");
     auto* panel = control<RichTextBox>("fact_list_rich_0");
@@ -75,6 +85,11 @@ TEST_F(ReviewTest, RowsOpenTheWholeEssayInThePanelAndGoBackClosesIt) {
     const QObjectList& stack = screen().board()->children();
     EXPECT_GT(stack.indexOf(go_back), stack.indexOf(panel));
     EXPECT_GT(stack.indexOf(panel), stack.indexOf(control("capsule_title_4")));
+    // The panel's frame hides the clues behind it on both sides.
+    auto* panel_frame = control<ShapeWidget>("fact_list_background");
+    EXPECT_TRUE(panel_frame->isVisible());
+    EXPECT_GE(panel_frame->shape_rect().right(), panel->geometry().right() + 8);
+    EXPECT_GE(panel_frame->shape_rect().right(), label("capsule_title_3")->geometry().right());
     click(go_back);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_FALSE(go_back->isVisible());
