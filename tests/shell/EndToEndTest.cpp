@@ -1,0 +1,251 @@
+// The whole run through the real shell, with fake services: splash, sign-in of a new player,
+// welcome, a two-round game of level 1, the score summary, a replay, and quitting on the
+// goodbye screen.
+#include "game/GameModel.h"
+#include "game/GameScreenWindow.h"
+#include "scores/ShowScoresForm.h"
+#include "shell/App.h"
+#include "shell/PlayMenuBar.h"
+#include "shell/StartupForm.h"
+#include "support/Fakes.h"
+#include "support/TempFolder.h"
+#include "ui/Widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tallaroo {
+namespace {
+
+using namespace tallaroo::testing;
+
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.copy_fixture("catalogue_minimal.txt", "statesclu_numb.txt");
+        for (int t = 1; t <= max_states; ++t) {
+            folder.copy_fixture("gamescreens_lrd.bmp", std::to_string(t) + "_lrd.bmp");
+            folder.copy_fixture("gamescreens_srd.bmp", std::to_string(t) + "_srd.bmp");
+            folder.copy_fixture("game_essay.txt", "states" + std::to_string(t) + ".txt");
+        }
+    }
+
+    GameScreenWindow* game() {
+        auto* screen = qobject_cast<GameScreenWindow*>(app.window(ScreenId::ThreeObjectGame));
+        if (screen != nullptr) {
+            // The test ticks the timers itself.
+            screen->timer1().stop();
+            screen->timer2().stop();
+        }
+        return screen;
+    }
+    template <typename T = QWidget> T* on_board(const QString& name) {
+        T* found = game()->board()->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    void click(QWidget* widget) {
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+    void click_card(int position) {
+        click(on_board(QStringLiteral("capsule_title_%1").arg(position - 1)));
+    }
+    // Every pair right, the zany question answered right, through the review to the next
+    // opening (or to the score summary after the last round).
+    void play_perfect_round() {
+        GameScreenWindow* screen = game();
+        ASSERT_NE(screen, nullptr);
+        const DealtRound& dealt = screen->model().dealt();
+        for (int slot = 1; slot <= 3; ++slot) {
+            click_card(dealt.card_a_position[slot]);
+            click_card(dealt.card_b_position[slot]);
+        }
+        for (int i = 0; i < 200 && !on_board("zany_q")->isVisible(); ++i) {
+            screen->timer1_tick();
+        }
+        ASSERT_TRUE(on_board("zany_q")->isVisible());
+        for (int slot = 1; slot <= 3; ++slot) {
+            if (dealt.dealt_state[slot] == dealt.zany_state) {
+                // The zany answers stand on the cards below the question, slot for slot.
+                click(on_board(QStringLiteral("capsule_title_%1").arg(slot + 3)));
+            }
+        }
+        click(on_board("CONTINUE_COMMAND"));
+        screen->timer2_tick();
+        for (int i = 0; i < 100 && on_board("GAME_OVER")->isVisible(); ++i) {
+            screen->timer1_tick();
+        }
+        click(on_board("play_again_command"));
+        settle();
+    }
+
+    TempFolder folder;
+    FakeServices fakes;
+    App app{fakes.services()};
+};
+
+TEST_F(EndToEnd, NewPlayerSignsInPlaysReachesTheSummaryReplaysAndQuits) {
+    GameState& state = app.context().state;
+    ASSERT_TRUE(app.start());
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    StartupForm* splash = app.splash();
+    splash->timer().stop();
+    splash->tick();
+    splash->tick();
+    EXPECT_EQ(app.window(ScreenId::SignIn), nullptr);
+    splash->tick();
+    settle();
+
+    // Sign-in: an empty history, so only typing leads on.
+    QWidget* sign_in = app.window(ScreenId::SignIn);
+    ASSERT_NE(sign_in, nullptr);
+    ASSERT_TRUE(sign_in->isVisible());
+    EXPECT_FALSE(splash->isVisible());
+    auto* name_box = sign_in->findChild<QLineEdit*>("player_name_textbox");
+    QTest::keyClicks(name_box, "Mary Ann Lee");
+    QTest::keyClick(name_box, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(app.window(ScreenId::SignIn), nullptr);
+    EXPECT_EQ(state.player_name, "Mary Ann Lee");
+
+    // Welcome: the new player picks the game.
+    QWidget* welcome = app.window(ScreenId::Welcome);
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_EQ(welcome->findChild<QLabel*>("welcome_label")->text(),
+              QStringLiteral("Welcome to Tallaroo Mary Ann Lee"));
+    click(welcome->findChild<QRadioButton*>("activity_optionbutton_1"));
+    settle();
+    EXPECT_EQ(app.window(ScreenId::Welcome), nullptr);
+    ASSERT_NE(game(), nullptr);
+    EXPECT_EQ(state.level_number, 1);
+    EXPECT_EQ(state.subject_index, 0);
+    EXPECT_EQ(state.rounds_played, 1);
+
+    // A region of six states makes a game of two rounds; the Subject menu starts it afresh.
+    game()->menu_bar()->subject_entry(4)->trigger();
+    settle();
+    ASSERT_NE(game(), nullptr);
+    EXPECT_EQ(state.subject_index, 4);
+    EXPECT_EQ(state.rounds_played, 1);
+    play_perfect_round();
+    ASSERT_NE(game(), nullptr);
+    EXPECT_EQ(state.rounds_played, 2);
+    play_perfect_round();
+
+    // The summary of the recorded game.
+    EXPECT_EQ(app.window(ScreenId::ThreeObjectGame), nullptr);
+    auto* summary = qobject_cast<ShowScoresForm*>(app.window(ScreenId::ScoreSummary));
+    ASSERT_NE(summary, nullptr);
+    ASSERT_TRUE(summary->isVisible());
+    summary->rank_timer().stop();
+    const std::string record = folder.read("tallaroo.txt");
+    EXPECT_EQ(record.rfind("\"Mary Ann Lee\",\"11-02-2000\",1,4,", 0), 0u) << record;
+    EXPECT_EQ(summary->statistics().matching_count(), 1);
+    EXPECT_EQ(summary->findChild<QLabel*>("player_score")->text(),
+              QString::fromStdString(" " + std::to_string(state.last_game_score)));
+    EXPECT_GE(state.last_game_score, 105); // perfect rounds with the zany bonus
+    EXPECT_FALSE(summary->findChild<QWidget*>("last_panel")->isVisibleTo(summary));
+    EXPECT_TRUE(fakes.messages.shown.empty());
+
+    // Replay: the same level and subject from round 1.
+    QTest::mouseClick(summary->findChild<QPushButton*>("PLAY_AGAIN_COMMAND"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(app.window(ScreenId::ScoreSummary), nullptr);
+    ASSERT_NE(game(), nullptr);
+    EXPECT_EQ(state.level_number, 1);
+    EXPECT_EQ(state.subject_index, 4);
+    EXPECT_EQ(state.rounds_played, 1);
+    EXPECT_EQ(game()->model().values().total_score, 0);
+
+    // Quit from the game's Exit menu; the goodbye screen ends the program.
+    fakes.messages.answers = {MessageAnswer::Yes};
+    game()->findChild<QAction*>("exit_menu")->trigger();
+    settle();
+    EXPECT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(app.window(ScreenId::ThreeObjectGame), nullptr);
+    QWidget* goodbye = app.window(ScreenId::Goodbye);
+    ASSERT_NE(goodbye, nullptr);
+    EXPECT_EQ(goodbye->findChild<QLabel*>("goodbye_label")->text(),
+              QStringLiteral("Goodbye, Mary!!!"));
+    QTest::mouseClick(goodbye->findChild<QPushButton*>("CONTINUE_COMMAND"), Qt::LeftButton);
+    EXPECT_FALSE(goodbye->isVisible());
+    EXPECT_EQ(fakes.messages.shown.size(), 1u); // nothing more was asked
+    // The history holds the one game; the replay was left unfinished.
+    EXPECT_EQ(std::count(record.begin(), record.end(), '\n'), 1);
+    EXPECT_EQ(folder.read("tallaroo.txt"), record);
+}
+
+TEST_F(EndToEnd, ReturningPlayerResumesAndHelpAndAboutOpenBesideThePlayScreen) {
+    folder.write("tallaroo.txt", "\"Bo\",\"11-02-2000\",5,6,101\r\n");
+    ASSERT_TRUE(app.start());
+    for (int i = 0; i < 3; ++i) {
+        app.splash()->tick();
+    }
+    settle();
+    QWidget* sign_in = app.window(ScreenId::SignIn);
+    ASSERT_NE(sign_in, nullptr);
+    auto* list = sign_in->findChild<QWidget*>("player_name_list");
+    QTest::keyClick(list, Qt::Key_Down); // selects the first name
+    QTest::keyClick(list, Qt::Key_Return);
+    settle();
+    QWidget* six = app.window(ScreenId::SixObjectGame);
+    ASSERT_NE(six, nullptr);
+    EXPECT_EQ(app.context().state.level_number, 5);
+    EXPECT_EQ(app.context().state.subject_index, 6);
+    EXPECT_EQ(app.window(ScreenId::Welcome), nullptr);
+
+    // Help from the play screen: it opens beside, and a second entry replaces the first.
+    six->findChild<QAction*>("scoring_menu")->trigger();
+    settle();
+    QWidget* help = app.window(ScreenId::Help);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->findChild<QLabel*>("definition_label")->text(), QStringLiteral("Scoring"));
+    six->findChild<QAction*>("iq_test_menu")->trigger();
+    settle();
+    QWidget* second = app.window(ScreenId::Help);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->findChild<QLabel*>("definition_label")->text(), QStringLiteral("IQ Test"));
+    EXPECT_TRUE(six->isVisible());
+    six->findChild<QAction*>("about_menu")->trigger();
+    settle();
+    ASSERT_NE(app.window(ScreenId::About), nullptr);
+    EXPECT_TRUE(six->isVisible());
+
+    // After a Help entry the play screen closes without the question.
+    EXPECT_TRUE(six->close());
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    settle();
+    EXPECT_EQ(app.window(ScreenId::Goodbye), nullptr);
+}
+
+TEST_F(EndToEnd, HelpFromTheWelcomeScreenBringsTheOpenHelpForwardUnchanged) {
+    ASSERT_TRUE(app.start());
+    app.context().state.player_name = "Al";
+    app.open(ScreenId::Welcome);
+    QWidget* welcome = app.window(ScreenId::Welcome);
+    welcome->findChild<QAction*>("help_menu_1")->trigger(); // Game Features
+    settle();
+    QWidget* help = app.window(ScreenId::Help);
+    ASSERT_NE(help, nullptr);
+    welcome->findChild<QAction*>("help_menu_3")->trigger(); // IQ Test
+    settle();
+    EXPECT_EQ(app.window(ScreenId::Help), help);
+    EXPECT_EQ(help->findChild<QLabel*>("definition_label")->text(), QStringLiteral("Features"));
+    EXPECT_EQ(app.context().state.help_topic, 3);
+}
+
+} // namespace
+} // namespace tallaroo
