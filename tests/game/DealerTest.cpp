@@ -193,6 +193,27 @@ TEST(Dealing, ScriptedDrawsGiveTheGoldenRoundInTheirOrder) {
     EXPECT_TRUE(clue.capsule_title_background.visible);
 }
 
+TEST(Dealing, SeededGeneratorGivesTheGoldenFirstRounds) {
+    // Pins the generator and the All States deal of the six-object screen together.
+    GameDriver d(GameScreen::SixObject, 4, 0);
+    d.random = ScriptedRandom({}, 2024);
+    std::vector<int> dealt;
+    for (int round = 0; round < 2; ++round) {
+        d.open();
+        for (int s = 1; s <= 6; ++s) {
+            dealt.push_back(d.model->dealt().dealt_state[s]);
+            dealt.push_back(d.model->dealt().card_a_position[s]);
+            dealt.push_back(d.model->dealt().dealt_clue[s]);
+        }
+        dealt.push_back(d.model->dealt().zany_state);
+    }
+    // Per slot: state, card A position, clue; then the zany state. Round 2 finishes region 1
+    // in slot 3 and goes on with region 2.
+    EXPECT_EQ(dealt, (std::vector<int>{2,  4, 6,  46, 7, 1,  6,  1,  5, 44, 9,  2, 7,
+                                       12, 6, 20, 11, 6, 2,  26, 12, 2, 21, 11, 2, 47,
+                                       4,  1, 49, 1,  1, 39, 3,  4,  9, 10, 6,  21}));
+}
+
 TEST(Dealing, ClueChoiceDrawsPerLevelAndMode) {
     // Level 1 draws a clue from all, then clue 1 or 2; mode 5 redraws both until they differ.
     {
