@@ -12,6 +12,9 @@ void reseed_from_time_of_day(RandomSource& random, const Clock& clock) {
 }
 
 int draw_index(RandomSource& random, int low, int count) {
+    if (count <= 0) {
+        return low;
+    }
     const int k = static_cast<int>(std::floor(count * random.next_uniform()));
     // Guards against a source that returns exactly 1.0.
     return low + (k >= count ? count - 1 : k);

@@ -18,7 +18,8 @@ public:
 
 void reseed_from_time_of_day(RandomSource& random, const Clock& clock);
 
-// An integer in [low, low + count) from one draw: low + floor(count * r).
+// An integer in [low, low + count) from one draw: low + floor(count * r); low, without a
+// draw, when the range is empty.
 int draw_index(RandomSource& random, int low, int count);
 
 // A small, fast, deterministic generator (xoshiro256**).
