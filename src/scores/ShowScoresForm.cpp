@@ -232,11 +232,16 @@ void ShowScoresForm::build_client() {
     average_box_ = build_box("your_last_10_game_container", 480, "your_last_10_game_label",
                              QString(), "average_label", QStringLiteral("Average"),
                              "player_average_score", player_average_score_);
-    // The first caption of the average box changes with N and has its own black copy name.
+    // The first caption of the average box changes with N; a smaller face keeps "Your last
+    // 10 Game" clear of the score beside it.
     last_10_game_.blue =
         average_box_->findChild<QLabel*>(QStringLiteral("your_last_10_game_label"));
     last_10_game_.black =
         average_box_->findChild<QLabel*>(QStringLiteral("your_last_10_game_black"));
+    for (QLabel* label : {last_10_game_.blue, last_10_game_.black}) {
+        label->setFont(make_font(QStringLiteral("Arial"), 9, true));
+        label->resize(112, label->height());
+    }
 
     QFrame* middle =
         make_panel(client_, "middle_panel", QRect(20, 174, panel_width, panel_height), "#dfe9ff");

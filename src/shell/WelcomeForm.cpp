@@ -78,7 +78,12 @@ WelcomeForm::WelcomeForm(AppContext& context, QWidget* parent)
         auto* option = new QRadioButton(QString::fromLatin1(choices[i]), this);
         option->setObjectName(QStringLiteral("activity_optionbutton_%1").arg(i));
         option->setFont(make_font(QStringLiteral("Arial"), 11, true));
-        option->setStyleSheet(QString::fromLatin1(white_text));
+        // The stock indicator is dark and vanishes on the dark picture, so it gets a light ring.
+        option->setStyleSheet(QStringLiteral(
+            "QRadioButton { color: white; background: transparent; }"
+            "QRadioButton::indicator { width: 12px; height: 12px; border: 2px solid white; "
+            "border-radius: 8px; background: #0a1f40; }"
+            "QRadioButton::indicator:checked { background: #ffd21f; }"));
         option->setGeometry(170, top + 108 + i * 32, 300, 28);
         option->setChecked(false);
         set_clickable(option, true);

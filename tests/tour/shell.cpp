@@ -1,0 +1,141 @@
+// Drives the shell and score screens over the bundled content and saves a picture of each.
+// Usage: tallaroo_tour_shell DATA_FOLDER OUTPUT_FOLDER
+#include "scores/NameForm.h"
+#include "scores/ScoreHistory.h"
+#include "scores/ShowScoresForm.h"
+#include "shell/AboutForm.h"
+#include "shell/AppContext.h"
+#include "shell/DefinitionsForm.h"
+#include "shell/GoodByeForm.h"
+#include "shell/WelcomeForm.h"
+#include "support/Fakes.h"
+#include "ui/Widgets.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using namespace tallaroo;
+
+class QuietNavigator : public Navigator {
+public:
+    void open(ScreenId) override {}
+    void close_help() override {}
+    bool help_open() const override { return false; }
+    void end_program() override {}
+};
+
+bool save(QWidget* screen, const QString& folder, const char* name) {
+    screen->show();
+    QCoreApplication::processEvents();
+    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+    if (!screen->grab().save(path)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+void append_games(const std::string& name, int level, int subject, const std::vector<int>& scores) {
+    for (int s : scores) {
+        append_record(name, level, subject, s, Date{2000, 11, 2});
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setFont(default_interface_font());
+    QApplication::setFont(make_font(QStringLiteral("Arial"), 9), "QMenuBar");
+    QApplication::setFont(make_font(QStringLiteral("Arial"), 9), "QMenu");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s DATA_FOLDER OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QString data = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    const QString out = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+    QDir().mkpath(out);
+
+    // A private copy, since the screens open their files by bare name in the working folder.
+    QTemporaryDir work;
+    for (const QFileInfo& file : QDir(data).entryInfoList(QDir::Files)) {
+        QFile::copy(file.absoluteFilePath(), QDir(work.path()).filePath(file.fileName()));
+    }
+    QDir::setCurrent(work.path());
+    QFile::remove(QString::fromLatin1(history_file_name));
+
+    tallaroo::testing::FakeServices fakes;
+    QuietNavigator navigator;
+    AppContext context(fakes.services(), navigator);
+    GameState& state = context.state;
+    set_fixed_geography(state);
+    set_startup_defaults(state);
+    bool ok = true;
+
+    // Sign-in with three players known and a new name being typed.
+    append_games("Robin Hood", 2, 0, {88});
+    append_games("ann lee", -1, 0, {60});
+    append_games("Pat Tester", 3, 0, {95});
+    read_player_names(state);
+    {
+        NameForm form(context);
+        form.show();
+        QTest::keyClicks(form.findChild<QLineEdit*>("player_name_textbox"), "Mary Ann Lee");
+        ok &= save(&form, out, "shell_sign_in.png");
+    }
+
+    state.player_name = "Mary Ann Lee";
+    state.greeting_name = "Mary";
+    {
+        WelcomeForm form(context);
+        ok &= save(&form, out, "shell_welcome.png");
+    }
+    const char* const help_shots[] = {"shell_help_instructions.png", "shell_help_scoring.png",
+                                      "shell_help_features.png", "shell_help_iq_test.png"};
+    for (int topic = 0; topic < 4; ++topic) {
+        state.help_topic = topic;
+        DefinitionsForm form(context);
+        ok &= save(&form, out, help_shots[topic]);
+    }
+    {
+        AboutForm form(context);
+        ok &= save(&form, out, "shell_about.png");
+    }
+    {
+        GoodByeForm form(context);
+        ok &= save(&form, out, "shell_goodbye.png");
+    }
+
+    // Score summaries: a first game, a sixth game, a promotion, and an IQ test.
+    auto summary = [&](int level, int subject, const std::vector<int>& scores, const char* shot,
+                       int ticks) {
+        append_games(state.player_name, level, subject, scores);
+        state.level_number = level;
+        state.subject_index = subject;
+        state.subject_name = subject_name_of(subject);
+        state.last_game_score = scores.back();
+        ShowScoresForm form(context);
+        form.rank_timer().stop();
+        for (int i = 0; i < ticks; ++i) {
+            form.tick();
+        }
+        return save(&form, out, shot);
+    };
+    ok &= summary(1, 0, {92}, "shell_summary_first_game.png", 1);
+    ok &= summary(3, 2, {84, 97, 101, 90, 110, 118}, "shell_summary_six_games.png", 9);
+    std::vector<int> promoted(10, 88);
+    promoted.push_back(118);
+    ok &= summary(4, 0, promoted, "shell_summary_promotion.png", 3);
+    ok &= summary(-1, 6, {85, 90, 100, 95, 100}, "shell_summary_iq_test.png", 9);
+    return ok ? 0 : 1;
+}
