@@ -1,0 +1,218 @@
+// Time from a "Continue" click on a game screen's review to the next round's board painted.
+#include "content/ClueCatalogue.h"
+#include "game/GameModel.h"
+#include "game/SixObjectScreen.h"
+#include "game/ThreeObjectScreen.h"
+#include "shell/AppContext.h"
+#include "state/GameState.h"
+#include "ui/Clock.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Printer.h"
+#include "ui/RandomSource.h"
+#include "ui/SoundPlayer.h"
+#include "ui/Widgets.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <filesystem>
+
+namespace {
+
+using namespace tallaroo;
+
+class StillClock : public Clock {
+public:
+    double seconds_since_midnight() const override { return 36000; }
+    Date today() const override { return Date{2000, 1, 1}; }
+    double monotonic_seconds() const override { return 1000; }
+};
+class Silence : public SoundPlayer {
+public:
+    void play(const std::string&) override {}
+};
+class NoPrinter : public Printer {
+public:
+    bool print_job(const std::string&, const std::string&) override { return false; }
+};
+class AlwaysYes : public MessageBoxes {
+public:
+    MessageAnswer show(const std::string&, const std::string&, MessageIcon, MessageButtons,
+                       MessageAnswer) override {
+        return MessageAnswer::Yes;
+    }
+};
+
+class BenchNavigator : public Navigator {
+public:
+    AppContext* context = nullptr;
+    QPointer<GameScreenWindow> screen;
+    void open(ScreenId id) override {
+        GameScreenWindow* window = nullptr;
+        if (id == ScreenId::ThreeObjectGame) {
+            window = new ThreeObjectScreen(*context);
+        } else if (id == ScreenId::SixObjectGame) {
+            window = new SixObjectScreen(*context);
+        } else {
+            return;
+        }
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->timer1().stop();
+        window->timer2().stop();
+        window->show();
+        screen = window;
+    }
+    void close_help() override {}
+    bool help_open() const override { return false; }
+    void end_program() override {}
+};
+
+// A copy of the bundled content as the working folder, since the screens open files by name.
+struct Content {
+    QTemporaryDir work;
+    Content() {
+        const QString data = QString::fromStdString(
+            (std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string());
+        for (const QFileInfo& file : QDir(data).entryInfoList(QDir::Files)) {
+            QFile::copy(file.absoluteFilePath(), QDir(work.path()).filePath(file.fileName()));
+        }
+        QDir::setCurrent(work.path());
+    }
+};
+
+QWidget* find(GameScreenWindow& screen, const QString& name) {
+    return screen.board()->findChild<QWidget*>(name);
+}
+
+// A left press and release in the middle of the control, as the window system delivers them.
+void click(QWidget* widget) {
+    const QPointF at = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+// The last round ends in the game's record instead of a next round.
+bool model_is_on_last_round(GameScreenWindow& screen) {
+    return screen.model().dealing_memory().last_round == 1;
+}
+
+// Plays the open round to its review by the model's dealt positions.
+void play_to_review(GameScreenWindow& screen, const GameState& state) {
+    GameModel& model = screen.model();
+    for (int s = 1; s <= model.states_per_round(); ++s) {
+        click(find(screen,
+                   QStringLiteral("capsule_title_%1").arg(model.dealt().card_a_position[s] - 1)));
+        click(find(screen,
+                   QStringLiteral("capsule_title_%1").arg(model.dealt().card_b_position[s] - 1)));
+        if (state.game_mode == 5) {
+            const QString name = from_cp1252(state.state_name[model.dealt().dealt_state[s]]);
+            for (int b = 0; b < 3; ++b) {
+                auto* button = static_cast<QAbstractButton*>(
+                    find(screen, QStringLiteral("correct_choice_%1").arg(b)));
+                if (button->isVisible() && button->text() == name) {
+                    click(button);
+                    break;
+                }
+            }
+        }
+    }
+    for (int i = 0; i < 200 && !find(screen, QStringLiteral("zany_q"))->isVisible(); ++i) {
+        screen.timer1_tick();
+    }
+    click(find(screen, QStringLiteral("capsule_title_4")));
+    screen.timer1_tick();
+    click(find(screen, QStringLiteral("CONTINUE_COMMAND")));
+    screen.timer2_tick();
+}
+
+void continue_to_next_board(benchmark::State& bench, int level) {
+    Content content;
+    StillClock clock;
+    StdRandomSource random(7);
+    Silence sound;
+    NoPrinter printer;
+    AlwaysYes messages;
+    BenchNavigator navigator;
+    AppContext context(Services{clock, random, sound, printer, messages}, navigator);
+    navigator.context = &context;
+    GameState& state = context.state;
+    set_fixed_geography(state);
+    set_startup_defaults(state);
+    if (!load_clue_catalogue(state).usable()) {
+        bench.SkipWithError("no usable clue catalogue in data/");
+        return;
+    }
+    state.player_name = "Bench Player";
+    state.sound_on = flag_false;
+    auto new_game = [&] {
+        if (navigator.screen) {
+            state.switching_screens = flag_true;
+            navigator.screen->close();
+        }
+        state.level_number = level;
+        state.subject_index = 0;
+        state.rounds_played = 0;
+        navigator.open(screen_for_level(level));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    new_game();
+    for (auto _ : bench) {
+        if (model_is_on_last_round(*navigator.screen)) {
+            new_game();
+        }
+        play_to_review(*navigator.screen, state);
+        auto* next = static_cast<QAbstractButton*>(
+            find(*navigator.screen, QStringLiteral("play_again_command")));
+        const QPointer<GameScreenWindow> previous = navigator.screen;
+        const auto start = std::chrono::steady_clock::now();
+        click(next);
+        navigator.screen->repaint();
+        const auto end = std::chrono::steady_clock::now();
+        bench.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (navigator.screen.isNull() || navigator.screen == previous) {
+            bench.SkipWithError("Continue did not open the next round");
+            break;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.switching_screens = flag_true;
+    if (navigator.screen) {
+        navigator.screen->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(continue_to_next_board, states_ez_level2, 2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(continue_to_next_board, states_tz_level4, 4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(continue_to_next_board, states_ez_level6, 6)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QApplication::setFont(tallaroo::default_interface_font());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
