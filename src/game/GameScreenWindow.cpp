@@ -116,6 +116,7 @@ GameScreenWindow::GameScreenWindow(GameScreen screen, PlayScreenKind menu_kind, 
 
     board_ = new QWidget(this);
     board_->setObjectName(QStringLiteral("board"));
+    board_->setAccessibleName(QStringLiteral("Game board"));
     board_->setFixedSize(board_width, board_height);
     board_->setAutoFillBackground(true);
     QPalette white = board_->palette();
@@ -468,6 +469,8 @@ void GameScreenWindow::apply_button(QPushButton* button, const ButtonView& view,
     if (button->isEnabled() != view.enabled) {
         button->setEnabled(view.enabled);
     }
+    // A disabled name button takes no click, so it does not show the hand either.
+    set_pointer(button, view.enabled);
     set_font(button, to_font(view.font));
     QPalette pal = QApplication::palette(button);
     if (view.has_back_colour) {

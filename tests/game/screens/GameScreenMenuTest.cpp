@@ -109,6 +109,45 @@ TEST_F(MenuTest, ClosingTheWindowAsksToQuitAndNoKeepsTheScreen) {
     EXPECT_EQ(navigator.opened.back(), ScreenId::Goodbye);
 }
 
+TEST_F(MenuTest, HelpOpensBesideTheGameAndLetsItsWindowCloseWithoutTheQuestion) {
+    start_game(4);
+    QMenu* help = nullptr;
+    for (QAction* action : screen().menu_bar()->actions()) {
+        if (action->text() == QStringLiteral("Help")) {
+            help = action->menu();
+        }
+    }
+    ASSERT_NE(help, nullptr);
+    QAction* scoring = nullptr;
+    for (QAction* entry : help->actions()) {
+        if (entry->text() == QStringLiteral("Game Scoring")) {
+            scoring = entry;
+        }
+    }
+    ASSERT_NE(scoring, nullptr);
+    scoring->trigger();
+    EXPECT_EQ(navigator.opened.back(), ScreenId::Help);
+    EXPECT_EQ(state().help_topic, 1);
+    EXPECT_TRUE(screen().isVisible());
+    EXPECT_TRUE(screen().close());
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_NE(navigator.opened.back(), ScreenId::Goodbye);
+}
+
+TEST_F(MenuTest, ExitAnsweredYesClosesTheGameOnTheGoodbyeScreen) {
+    start_game(1);
+    QAction* exit = screen().menu_bar()->actions().back();
+    ASSERT_EQ(exit->text(), QStringLiteral("Exit"));
+    fakes.messages.answers.push_back(MessageAnswer::Yes);
+    QPointer<GameScreenWindow> game = navigator.screen;
+    exit->trigger();
+    flush_deletes();
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].default_button, MessageAnswer::No);
+    EXPECT_EQ(navigator.opened.back(), ScreenId::Goodbye);
+    EXPECT_TRUE(game.isNull());
+}
+
 TEST_F(MenuTest, ReopeningForEveryRoundOfAFullGameLeavesNoWidgetsBehind) {
     start_game(1, 0);
     qsizetype widgets_in_round_two = 0;

@@ -106,6 +106,8 @@ TEST_F(PlayTest, ModeFiveOffersNamesBesideThePairAndJudgesThem) {
     click(indexed("correct_choice", wrong));
     EXPECT_EQ(text_of("instruction_label"), QStringLiteral("Oops! Wrong answer! Try again."));
     EXPECT_FALSE(control(indexed("correct_choice", wrong))->isEnabled());
+    EXPECT_FALSE(shows_hand(control(indexed("correct_choice", wrong))));
+    EXPECT_TRUE(shows_hand(control(indexed("correct_choice", 1))));
     EXPECT_EQ(text_of("score_status_label"), QStringLiteral("Score -33"));
 
     click(indexed("correct_choice", 1));
