@@ -3,7 +3,7 @@
 namespace tallaroo::testing {
 namespace {
 
-using BoardTest = GameScreenTest;
+using GameScreenBoard = GameScreenTest;
 
 struct BoardCase {
     int level;
@@ -16,7 +16,7 @@ struct BoardCase {
     int border_width;
 };
 
-TEST_F(BoardTest, CardsStandOnTheBoardGridOfEachScreen) {
+TEST_F(GameScreenBoard, CardsStandOnTheBoardGridOfEachScreen) {
     const std::vector<BoardCase> cases = {
         {1, {66, 304, 542}, {40, 266}, {177, 197}, {4, 4}, {9, 9}, {166, 186}, 5},
         {4, {50, 230, 410, 590}, {40, 190, 340}, {140, 141}, {0, 0}, {4, 4}, {131, 132}, 7},
@@ -48,7 +48,7 @@ TEST_F(BoardTest, CardsStandOnTheBoardGridOfEachScreen) {
     }
 }
 
-TEST_F(BoardTest, ThreeObjectPicturesShowAtTheirOwnSizeAndSixObjectPicturesStretch) {
+TEST_F(GameScreenBoard, ThreeObjectPicturesShowAtTheirOwnSizeAndSixObjectPicturesStretch) {
     start_game(1);
     const int a = card_a(1);
     const QPoint origin(std::array{66, 304, 542}[a % 3], std::array{40, 266}[a / 3]);
@@ -74,7 +74,7 @@ TEST_F(BoardTest, ThreeObjectPicturesShowAtTheirOwnSizeAndSixObjectPicturesStret
     EXPECT_TRUE(small->hasScaledContents());
 }
 
-TEST_F(BoardTest, WindowShowsCaptionInstructionAndStatusBar) {
+TEST_F(GameScreenBoard, WindowShowsCaptionInstructionAndStatusBar) {
     start_game(2, 0);
     EXPECT_EQ(screen().windowTitle(),
               QStringLiteral(" Tallaroo           Level 2          All States"));
@@ -99,7 +99,7 @@ TEST_F(BoardTest, WindowShowsCaptionInstructionAndStatusBar) {
     EXPECT_EQ(text_of("time_status_bonus"), QStringLiteral("Time Bonus 47"));
 }
 
-TEST_F(BoardTest, WindowIsFixedInSizeWithoutMinimiseOrMaximise) {
+TEST_F(GameScreenBoard, WindowIsFixedInSizeWithoutMinimiseOrMaximise) {
     start_game(5);
     EXPECT_EQ(screen().objectName(), QStringLiteral("states_tz"));
     EXPECT_EQ(screen().minimumSize(), screen().maximumSize());

@@ -6,9 +6,9 @@
 namespace tallaroo::testing {
 namespace {
 
-using MenuTest = GameScreenTest;
+using GameScreenMenus = GameScreenTest;
 
-TEST_F(MenuTest, MenuBarCarriesTheGameScreenCaptionsAndCheckMarks) {
+TEST_F(GameScreenMenus, MenuBarCarriesTheGameScreenCaptionsAndCheckMarks) {
     start_game(3, 2);
     PlayMenuBar* bar = screen().menu_bar();
     QStringList titles;
@@ -37,7 +37,7 @@ TEST_F(MenuTest, MenuBarCarriesTheGameScreenCaptionsAndCheckMarks) {
               QStringLiteral("IQ Test - 20 Questions"));
 }
 
-TEST_F(MenuTest, LevelEntryClearsTheGameAndOpensTheOtherScreen) {
+TEST_F(GameScreenMenus, LevelEntryClearsTheGameAndOpensTheOtherScreen) {
     start_game(2);
     click_card(card_a(1));
     click_card(card_b(2));
@@ -57,7 +57,7 @@ TEST_F(MenuTest, LevelEntryClearsTheGameAndOpensTheOtherScreen) {
     EXPECT_EQ(text_of("Problem_number_label"), QStringLiteral("Round 1 of 2"));
 }
 
-TEST_F(MenuTest, SubjectEntryStartsTheLevelAfreshOnTheNewSubject) {
+TEST_F(GameScreenMenus, SubjectEntryStartsTheLevelAfreshOnTheNewSubject) {
     start_game(1);
     play_round_to_review();
     click("play_again_command");
@@ -74,7 +74,7 @@ TEST_F(MenuTest, SubjectEntryStartsTheLevelAfreshOnTheNewSubject) {
     EXPECT_TRUE(screen().menu_bar()->subject_entry(6)->isChecked());
 }
 
-TEST_F(MenuTest, SoundOffSilencesTheGameAndHoldsForTheNextScreen) {
+TEST_F(GameScreenMenus, SoundOffSilencesTheGameAndHoldsForTheNextScreen) {
     start_game(2);
     screen().menu_bar()->sound_entry(1)->trigger();
     EXPECT_EQ(state().sound_on, flag_false);
@@ -90,7 +90,7 @@ TEST_F(MenuTest, SoundOffSilencesTheGameAndHoldsForTheNextScreen) {
     EXPECT_TRUE(screen().menu_bar()->sound_entry(1)->isChecked());
 }
 
-TEST_F(MenuTest, ClosingTheWindowAsksToQuitAndNoKeepsTheScreen) {
+TEST_F(GameScreenMenus, ClosingTheWindowAsksToQuitAndNoKeepsTheScreen) {
     start_game(3);
     click_card(card_a(1));
     fakes.messages.answers.push_back(MessageAnswer::No);
@@ -109,7 +109,7 @@ TEST_F(MenuTest, ClosingTheWindowAsksToQuitAndNoKeepsTheScreen) {
     EXPECT_EQ(navigator.opened.back(), ScreenId::Goodbye);
 }
 
-TEST_F(MenuTest, HelpOpensBesideTheGameAndLetsItsWindowCloseWithoutTheQuestion) {
+TEST_F(GameScreenMenus, HelpOpensBesideTheGameAndLetsItsWindowCloseWithoutTheQuestion) {
     start_game(4);
     QMenu* help = nullptr;
     for (QAction* action : screen().menu_bar()->actions()) {
@@ -134,7 +134,7 @@ TEST_F(MenuTest, HelpOpensBesideTheGameAndLetsItsWindowCloseWithoutTheQuestion) 
     EXPECT_NE(navigator.opened.back(), ScreenId::Goodbye);
 }
 
-TEST_F(MenuTest, ExitAnsweredYesClosesTheGameOnTheGoodbyeScreen) {
+TEST_F(GameScreenMenus, ExitAnsweredYesClosesTheGameOnTheGoodbyeScreen) {
     start_game(1);
     QAction* exit = screen().menu_bar()->actions().back();
     ASSERT_EQ(exit->text(), QStringLiteral("Exit"));
@@ -148,7 +148,7 @@ TEST_F(MenuTest, ExitAnsweredYesClosesTheGameOnTheGoodbyeScreen) {
     EXPECT_TRUE(game.isNull());
 }
 
-TEST_F(MenuTest, ReopeningForEveryRoundOfAFullGameLeavesNoWidgetsBehind) {
+TEST_F(GameScreenMenus, ReopeningForEveryRoundOfAFullGameLeavesNoWidgetsBehind) {
     start_game(1, 0);
     qsizetype widgets_in_round_two = 0;
     for (int round = 1; round <= 17; ++round) {

@@ -4,7 +4,7 @@
 namespace tallaroo::testing {
 namespace {
 
-using PlayTest = GameScreenTest;
+using GameScreenPlay = GameScreenTest;
 
 QColor blue() {
     return QColor(0, 0, 255);
@@ -13,7 +13,7 @@ QColor red() {
     return QColor(255, 0, 0);
 }
 
-TEST_F(PlayTest, RightPairFramesBothCardsBlueAndShowsTheNameAboveThePicture) {
+TEST_F(GameScreenPlay, RightPairFramesBothCardsBlueAndShowsTheNameAboveThePicture) {
     start_game(2);
     const QString name = from_cp1252(state().state_name[dealt(1)]);
     click_card(card_a(1));
@@ -40,7 +40,7 @@ TEST_F(PlayTest, RightPairFramesBothCardsBlueAndShowsTheNameAboveThePicture) {
     EXPECT_FALSE(frame(card_a(1))->isVisible());
 }
 
-TEST_F(PlayTest, WrongPairFramesBothCardsRedUntilTheTimerClearsThem) {
+TEST_F(GameScreenPlay, WrongPairFramesBothCardsRedUntilTheTimerClearsThem) {
     start_game(3);
     click_card(card_a(1));
     click_card(card_b(2));
@@ -59,7 +59,7 @@ TEST_F(PlayTest, WrongPairFramesBothCardsRedUntilTheTimerClearsThem) {
     EXPECT_EQ(text_of("time_status_bonus"), QStringLiteral("Time Bonus 0"));
 }
 
-TEST_F(PlayTest, PickedPictureTurnsTheOtherPicturesForbiddenUntilWithdrawn) {
+TEST_F(GameScreenPlay, PickedPictureTurnsTheOtherPicturesForbiddenUntilWithdrawn) {
     start_game(3);
     const int picked = card_a(1);
     click_card(picked);
@@ -83,7 +83,7 @@ TEST_F(PlayTest, PickedPictureTurnsTheOtherPicturesForbiddenUntilWithdrawn) {
     EXPECT_EQ(text_of("score_status_label"), QStringLiteral("Score "));
 }
 
-TEST_F(PlayTest, ModeFiveOffersNamesBesideThePairAndJudgesThem) {
+TEST_F(GameScreenPlay, ModeFiveOffersNamesBesideThePairAndJudgesThem) {
     start_game(6);
     click_card(card_a(2));
     click_card(card_b(2));
@@ -123,7 +123,7 @@ TEST_F(PlayTest, ModeFiveOffersNamesBesideThePairAndJudgesThem) {
     EXPECT_FALSE(shown(indexed("capsule_title", card_a(2))));
 }
 
-TEST_F(PlayTest, PerfectRoundShowsTheBannerThenTheZanyQuestionWithThreeCards) {
+TEST_F(GameScreenPlay, PerfectRoundShowsTheBannerThenTheZanyQuestionWithThreeCards) {
     start_game(1);
     for (int s = 1; s <= 3; ++s) {
         match(s);
@@ -147,7 +147,7 @@ TEST_F(PlayTest, PerfectRoundShowsTheBannerThenTheZanyQuestionWithThreeCards) {
     }
 }
 
-TEST_F(PlayTest, RightZanyAnswerCirclesTheMiddleCardAndGrowsTheReward) {
+TEST_F(GameScreenPlay, RightZanyAnswerCirclesTheMiddleCardAndGrowsTheReward) {
     start_game(2);
     play_perfect_round();
     const int score_before = model().values().round_score;
@@ -181,7 +181,7 @@ TEST_F(PlayTest, RightZanyAnswerCirclesTheMiddleCardAndGrowsTheReward) {
     EXPECT_EQ(model().values().round_score, score_before + 5);
 }
 
-TEST_F(PlayTest, SixObjectRewardGrowsWithinTheWindowFromItsPlace) {
+TEST_F(GameScreenPlay, SixObjectRewardGrowsWithinTheWindowFromItsPlace) {
     start_game(5);
     play_perfect_round();
     answer_zany(true);
@@ -195,7 +195,7 @@ TEST_F(PlayTest, SixObjectRewardGrowsWithinTheWindowFromItsPlace) {
     EXPECT_EQ(reward->geometry().top(), 154);
 }
 
-TEST_F(PlayTest, WrongZanyAnswerCrossesTheClickedCardAndCirclesTheRightOne) {
+TEST_F(GameScreenPlay, WrongZanyAnswerCrossesTheClickedCardAndCirclesTheRightOne) {
     start_game(4);
     play_perfect_round();
     const int slot = zany_slot();

@@ -5,9 +5,9 @@
 namespace tallaroo::testing {
 namespace {
 
-using ReviewTest = GameScreenTest;
+using GameScreenReview = GameScreenTest;
 
-TEST_F(ReviewTest, ColumnsShowEachStateWithItsEssayAndTheClueSentenceInBold) {
+TEST_F(GameScreenReview, ColumnsShowEachStateWithItsEssayAndTheClueSentenceInBold) {
     start_game(2);
     play_round_to_review();
     EXPECT_TRUE(screen().windowTitle().endsWith(QStringLiteral("          Review Screen")));
@@ -57,7 +57,7 @@ TEST_F(ReviewTest, ColumnsShowEachStateWithItsEssayAndTheClueSentenceInBold) {
     EXPECT_FALSE(shown("command_facts_0"));
 }
 
-TEST_F(ReviewTest, RowsOpenTheWholeEssayInThePanelAndGoBackClosesIt) {
+TEST_F(GameScreenReview, RowsOpenTheWholeEssayInThePanelAndGoBackClosesIt) {
     start_game(6);
     play_round_to_review();
     for (int r = 0; r < 3; ++r) {
@@ -96,7 +96,7 @@ TEST_F(ReviewTest, RowsOpenTheWholeEssayInThePanelAndGoBackClosesIt) {
     EXPECT_FALSE(shown("fact_list_background"));
 }
 
-TEST_F(ReviewTest, SixCardsOpenTheEssayAtTheClueWithItsSentenceBold) {
+TEST_F(GameScreenReview, SixCardsOpenTheEssayAtTheClueWithItsSentenceBold) {
     start_game(4);
     play_round_to_review();
     for (int c = 0; c < 6; ++c) {
@@ -123,7 +123,7 @@ TEST_F(ReviewTest, SixCardsOpenTheEssayAtTheClueWithItsSentenceBold) {
               from_cp1252(bold_sentence_of_clue(state(), dealt(1), model().dealt().dealt_clue[1])));
 }
 
-TEST_F(ReviewTest, LevelSevenEssayShowsFromTheTopWithNothingBold) {
+TEST_F(GameScreenReview, LevelSevenEssayShowsFromTheTopWithNothingBold) {
     start_game(7);
     play_round_to_review();
     click("command_facts_2");
@@ -133,7 +133,7 @@ TEST_F(ReviewTest, LevelSevenEssayShowsFromTheTopWithNothingBold) {
     EXPECT_EQ(panel->caret_offset_in_view(), 0);
 }
 
-TEST_F(ReviewTest, WholeGameEndsInGameOverAndShowScoresSummaryRecordsTheAverage) {
+TEST_F(GameScreenReview, WholeGameEndsInGameOverAndShowScoresSummaryRecordsTheAverage) {
     // Region 4 has six states: two rounds of three.
     start_game(1, 4);
     play_round_to_review();
