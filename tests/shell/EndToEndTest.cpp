@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tallaroo {
@@ -245,6 +247,85 @@ TEST_F(EndToEnd, HelpFromTheWelcomeScreenBringsTheOpenHelpForwardUnchanged) {
     EXPECT_EQ(app.window(ScreenId::Help), help);
     EXPECT_EQ(help->findChild<QLabel*>("definition_label")->text(), QStringLiteral("Features"));
     EXPECT_EQ(app.context().state.help_topic, 3);
+}
+
+// Runs the steps one after the other inside the real event loop, each as soon as the loop is
+// idle; returns how many ran before the loop ended, and what it returned.
+std::pair<int, int> run_in_event_loop(const std::vector<std::function<void()>>& steps) {
+    int ran = 0;
+    std::function<void()> next = [&] {
+        if (ran == static_cast<int>(steps.size())) {
+            return;
+        }
+        steps[ran++]();
+        QTimer::singleShot(0, next);
+    };
+    QTimer::singleShot(0, next);
+    // A program that never ends would hang the test; this ends it with a code of its own.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(20000);
+    const int code = QApplication::exec();
+    settle();
+    return {ran, code};
+}
+
+TEST_F(EndToEnd, TheProgramRunsOnWhileScreensReplaceEachOtherUntilGoodbyeIsLeft) {
+    ASSERT_TRUE(app.start());
+    app.splash()->timer().stop();
+    fakes.messages.answers = {MessageAnswer::Yes};
+    bool left = false;
+    const auto [ran, code] = run_in_event_loop({
+        [&] {
+            for (int i = 0; i < 3; ++i) {
+                app.splash()->tick();
+            }
+        },
+        [&] {
+            auto* box = app.window(ScreenId::SignIn)->findChild<QLineEdit*>("player_name_textbox");
+            QTest::keyClicks(box, "Lee");
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        [&] {
+            QTest::mouseClick(
+                app.window(ScreenId::Welcome)->findChild<QRadioButton*>("activity_optionbutton_0"),
+                Qt::LeftButton);
+        },
+        [&] { app.window(ScreenId::Study)->findChild<QAction*>("exit_menu")->trigger(); },
+        [&] {
+            left = true;
+            QTest::mouseClick(
+                app.window(ScreenId::Goodbye)->findChild<QPushButton*>("CONTINUE_COMMAND"),
+                Qt::LeftButton);
+        },
+    });
+    EXPECT_TRUE(left);
+    EXPECT_EQ(ran, 5);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(fakes.messages.shown.size(), 1u);
+}
+
+TEST_F(EndToEnd, ClosingTheLastWindowEndsTheProgramWithoutGoodbye) {
+    ASSERT_TRUE(app.start());
+    app.splash()->timer().stop();
+    const auto [ran, code] = run_in_event_loop({
+        [&] {
+            for (int i = 0; i < 3; ++i) {
+                app.splash()->tick();
+            }
+        },
+        [&] {
+            auto* box = app.window(ScreenId::SignIn)->findChild<QLineEdit*>("player_name_textbox");
+            QTest::keyClicks(box, "Lee");
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        [&] { app.window(ScreenId::Welcome)->close(); },
+    });
+    EXPECT_EQ(ran, 3);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(app.window(ScreenId::Goodbye), nullptr);
 }
 
 } // namespace
