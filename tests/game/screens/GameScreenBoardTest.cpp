@@ -111,3 +111,28 @@ TEST_F(GameScreenBoard, WindowIsFixedInSizeWithoutMinimiseOrMaximise) {
 
 } // namespace
 } // namespace tallaroo::testing
+
+namespace tallaroo::testing {
+namespace {
+
+using GameScreenGolden = GameScreenTest;
+
+// The seeded deal of a level 4 round as the board shows it, card by card.
+TEST_F(GameScreenGolden, SeededLevelFourBoardShowsTheSameCardsEveryRun) {
+    start_game(4, 1);
+    QStringList shown_cards;
+    for (int i = 0; i < 12; ++i) {
+        const bool picture = shown(indexed("Image1", i));
+        shown_cards << (picture ? QStringLiteral("[picture] ") : QString()) +
+                           text_of(indexed("capsule_title", i));
+    }
+    const QStringList golden = {
+        "clue 4 of VERMONT",       "[picture] NEW JERSEY",   "clue 2 of RHODE ISLAND",
+        "clue 2 of NEW HAMPSHIRE", "[picture] RHODE ISLAND", "clue 1 of NEW JERSEY",
+        "[picture] NEW HAMPSHIRE", "[picture] NEW YORK",     "clue 2 of NEW YORK",
+        "clue 6 of PENNSYLVANIA",  "[picture] PENNSYLVANIA", "[picture] VERMONT"};
+    EXPECT_EQ(shown_cards, golden);
+}
+
+} // namespace
+} // namespace tallaroo::testing

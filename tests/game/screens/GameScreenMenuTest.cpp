@@ -1,4 +1,5 @@
 #include "GameScreenTestSupport.h"
+#include "shell/App.h"
 
 #include <QAction>
 #include <QMenu>
@@ -166,6 +167,43 @@ TEST_F(GameScreenMenus, ReopeningForEveryRoundOfAFullGameLeavesNoWidgetsBehind) 
     }
     EXPECT_EQ(navigator.opened.back(), ScreenId::ScoreSummary);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
+}
+
+} // namespace
+} // namespace tallaroo::testing
+
+namespace tallaroo::testing {
+namespace {
+
+TEST(GameScreenFactory, TheProgramOpensEachGameScreenForItsLevels) {
+    TempFolder folder;
+    FakeServices fakes;
+    App app(fakes.services());
+    app.context().state = make_game_state();
+    for (const auto& [level, id, name] : {std::tuple{1, ScreenId::ThreeObjectGame, "states_ez"},
+                                          std::tuple{7, ScreenId::SixObjectGame, "states_tz"}}) {
+        app.context().state.level_number = level;
+        app.context().state.rounds_played = 0;
+        app.open(screen_for_level(level));
+        QWidget* window = app.window(id);
+        ASSERT_NE(window, nullptr) << level;
+        EXPECT_EQ(window->objectName(), QLatin1String(name));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(app.context().state.rounds_played, 1);
+        // Level 1 to level 7 through the menu: the program closes one and opens the other.
+        if (level == 1) {
+            static_cast<GameScreenWindow*>(window)->menu_bar()->level_entry(8)->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(app.window(ScreenId::ThreeObjectGame), nullptr);
+            ASSERT_NE(app.window(ScreenId::SixObjectGame), nullptr);
+            app.context().state.switching_screens = flag_true;
+            app.window(ScreenId::SixObjectGame)->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    app.context().state.switching_screens = flag_true;
+    app.window(ScreenId::SixObjectGame)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
