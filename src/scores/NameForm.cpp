@@ -50,18 +50,15 @@ NameForm::NameForm(AppContext& context, QWidget* parent)
     background_ = load_bitmap("capital4.bmp");
     closing_by_program_ = flag_false;
 
-    const QFont heading = make_font(QStringLiteral("Arial"), 16, true);
+    const QFont heading = make_font(QStringLiteral("Times New Roman"), 16, true);
     const QFont title = make_font(QStringLiteral("Times New Roman"), 26, true, true);
-    const QFont hint = make_font(QStringLiteral("Arial"), 10);
+    const QFont hint = make_font(QStringLiteral("Times New Roman"), 12);
     const QFont entry = make_font(QStringLiteral("Times New Roman"), 12);
 
-    auto* please = text_label(this, "Label1_0", QStringLiteral("Please Sign In"), heading,
-                              QRect(20, 12, 600, 30), Qt::AlignCenter);
-    auto* welcome = text_label(this, "Label1_1", QStringLiteral("Welcome to Tallaroo"), title,
-                               QRect(20, 42, 600, 44), Qt::AlignCenter);
-    for (QLabel* label : {please, welcome}) {
-        label->setStyleSheet(QStringLiteral("color: #10284c; background: transparent;"));
-    }
+    text_label(this, "Label1_0", QStringLiteral("Please Sign In"), heading, QRect(20, 12, 600, 30),
+               Qt::AlignCenter);
+    text_label(this, "Label1_1", QStringLiteral("Welcome to Tallaroo"), title,
+               QRect(20, 42, 600, 44), Qt::AlignCenter);
     text_label(this, "Label2",
                QStringLiteral("First time players, please type your name.  When you're done, "
                               "click OK."),
