@@ -1,6 +1,7 @@
 #include "GoodByeForm.h"
 
 #include "AppContext.h"
+#include "StartupForm.h"
 #include "ui/Widgets.h"
 
 #include <QCloseEvent>
@@ -18,7 +19,7 @@ constexpr int form_height = 300;
 
 QPixmap goodbye_picture() {
     static const QPixmap picture = [] {
-        QPixmap loaded(QStringLiteral(":/shell/goodbye.png"));
+        QPixmap loaded = shell_picture(QStringLiteral("goodbye.png"));
         if (!loaded.isNull()) {
             return loaded;
         }
