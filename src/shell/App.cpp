@@ -37,13 +37,15 @@ void App::open(ScreenId screen) {
     if (screen == ScreenId::None) {
         return;
     }
-    // The play screens close an open help screen before they ask for one; anyone else who
-    // asks while it is open brings it to the front as it is.
-    if (screen == ScreenId::Help && help_open()) {
-        QWidget* help = window(ScreenId::Help);
-        help->raise();
-        help->activateWindow();
-        return;
+    // Help, About and goodbye are one window each. The play screens close an open help screen
+    // before they ask for one; any other ask while one is open brings it to the front as it is.
+    if (screen == ScreenId::Help || screen == ScreenId::About || screen == ScreenId::Goodbye) {
+        QWidget* open_already = window(screen);
+        if (open_already != nullptr && open_already->isVisible()) {
+            open_already->raise();
+            open_already->activateWindow();
+            return;
+        }
     }
     QWidget* widget = create_screen(screen, context_);
     if (widget == nullptr) {

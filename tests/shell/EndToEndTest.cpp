@@ -249,6 +249,36 @@ TEST_F(EndToEnd, HelpFromTheWelcomeScreenBringsTheOpenHelpForwardUnchanged) {
     EXPECT_EQ(app.context().state.help_topic, 3);
 }
 
+TEST_F(EndToEnd, AboutAndGoodbyeOpenOnceHoweverOftenTheyAreAskedFor) {
+    ASSERT_TRUE(app.start());
+    app.context().state.player_name = "Al";
+    app.open(ScreenId::Welcome);
+    QWidget* welcome = app.window(ScreenId::Welcome);
+    auto shown = [](const char* name) {
+        int count = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            count += w->isVisible() && w->objectName() == QLatin1String(name) ? 1 : 0;
+        }
+        return count;
+    };
+    welcome->findChild<QAction*>("about_menu")->trigger();
+    welcome->findChild<QAction*>("about_menu")->trigger();
+    settle();
+    EXPECT_EQ(shown("about_form"), 1);
+    fakes.messages.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    welcome->findChild<QAction*>("exit_menu")->trigger();
+    welcome->findChild<QAction*>("exit_menu")->trigger();
+    settle();
+    EXPECT_EQ(shown("Good_bye_form"), 1);
+    // Once the About screen has been clicked away, About opens it anew.
+    QTest::mouseClick(app.window(ScreenId::About), Qt::LeftButton, {}, QPoint(5, 5));
+    settle();
+    EXPECT_EQ(shown("about_form"), 0);
+    welcome->findChild<QAction*>("about_menu")->trigger();
+    settle();
+    EXPECT_EQ(shown("about_form"), 1);
+}
+
 // Runs the steps one after the other inside the real event loop, each as soon as the loop is
 // idle; returns how many ran before the loop ended, and what it returned.
 std::pair<int, int> run_in_event_loop(const std::vector<std::function<void()>>& steps) {
@@ -326,6 +356,38 @@ TEST_F(EndToEnd, ClosingTheLastWindowEndsTheProgramWithoutGoodbye) {
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(fakes.messages.shown.empty());
     EXPECT_EQ(app.window(ScreenId::Goodbye), nullptr);
+}
+
+TEST_F(EndToEnd, AnOpenHelpOrAboutWindowKeepsTheProgramRunningAfterTheWelcomeCloses) {
+    for (const ScreenId beside : {ScreenId::About, ScreenId::Help}) {
+        SCOPED_TRACE(static_cast<int>(beside));
+        ASSERT_TRUE(app.start());
+        app.splash()->timer().stop();
+        bool still_running = false;
+        const auto [ran, code] = run_in_event_loop({
+            [&] {
+                for (int i = 0; i < 3; ++i) {
+                    app.splash()->tick();
+                }
+            },
+            [&] {
+                auto* box =
+                    app.window(ScreenId::SignIn)->findChild<QLineEdit*>("player_name_textbox");
+                QTest::keyClicks(box, "Lee");
+                QTest::keyClick(box, Qt::Key_Return);
+            },
+            [&] { app.open(beside); },
+            [&] { app.window(ScreenId::Welcome)->close(); },
+            [&] {
+                still_running = true;
+                app.window(beside)->close();
+            },
+        });
+        EXPECT_TRUE(still_running);
+        EXPECT_EQ(ran, 5);
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(app.window(ScreenId::Goodbye), nullptr);
+    }
 }
 
 } // namespace
