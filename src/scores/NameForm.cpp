@@ -58,23 +58,23 @@ NameForm::NameForm(AppContext& context, QWidget* parent)
     text_label(this, "Label1_0", QStringLiteral("Please Sign In"), heading, QRect(20, 12, 600, 30),
                Qt::AlignCenter);
     text_label(this, "Label1_1", QStringLiteral("Welcome to Tallaroo"), title,
-               QRect(20, 42, 600, 44), Qt::AlignCenter);
+               QRect(20, 42, 600, 54), Qt::AlignCenter);
     text_label(this, "Label2",
                QStringLiteral("First time players, please type your name.  When you're done, "
                               "click OK."),
-               hint, QRect(40, 296, 270, 52));
+               hint, QRect(40, 290, 270, 70));
     text_label(this, "Label3", QStringLiteral("Otherwise, please select your name from the list."),
-               hint, QRect(340, 296, 260, 40));
+               hint, QRect(340, 290, 260, 46));
 
     name_box_ = new QLineEdit(this);
     name_box_->setObjectName(QStringLiteral("player_name_textbox"));
     name_box_->setAccessibleName(QStringLiteral("Your name"));
     name_box_->setFont(entry);
-    name_box_->setGeometry(40, 354, 200, 28);
+    name_box_->setGeometry(40, 362, 200, 28);
 
     ok_button_ = new QPushButton(QStringLiteral("OK"), this);
     ok_button_->setObjectName(QStringLiteral("ok_button"));
-    ok_button_->setGeometry(250, 354, 60, 28);
+    ok_button_->setGeometry(250, 362, 60, 28);
     ok_button_->setEnabled(false);
 
     name_list_ = new QListWidget(this);

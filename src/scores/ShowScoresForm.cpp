@@ -233,15 +233,17 @@ void ShowScoresForm::build_client() {
                              QString(), "average_label", QStringLiteral("Average"),
                              "player_average_score", player_average_score_);
     // The first caption of the average box changes with N; a smaller face keeps "Your last
-    // 10 Game" clear of the score beside it.
+    // 10 Game" clear of the score beside it, and where the fonts are larger it wraps.
     last_10_game_.blue =
         average_box_->findChild<QLabel*>(QStringLiteral("your_last_10_game_label"));
     last_10_game_.black =
         average_box_->findChild<QLabel*>(QStringLiteral("your_last_10_game_black"));
     for (QLabel* label : {last_10_game_.blue, last_10_game_.black}) {
         label->setFont(make_font(QStringLiteral("Arial"), 9, true));
-        label->resize(112, label->height());
+        label->setWordWrap(true);
     }
+    last_10_game_.blue->setGeometry(12, 8, 112, 36);
+    last_10_game_.black->setGeometry(last_10_game_.blue->geometry().translated(1, 1));
 
     QFrame* middle =
         make_panel(client_, "middle_panel", QRect(20, 174, panel_width, panel_height), "#dfe9ff");

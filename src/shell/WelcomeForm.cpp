@@ -63,7 +63,9 @@ WelcomeForm::WelcomeForm(AppContext& context, QWidget* parent)
     welcome->setFont(make_font(QStringLiteral("Comic Sans MS"), 14.25, true));
     welcome->setStyleSheet(QString::fromLatin1(white_text));
     welcome->setAlignment(Qt::AlignCenter);
-    welcome->setGeometry(10, top + 18, picture_width - 20, 34);
+    // A long name wraps onto a second line above the choices rather than being cut off.
+    welcome->setWordWrap(true);
+    welcome->setGeometry(10, top + 4, picture_width - 20, 66);
 
     auto* pick = new QLabel(QStringLiteral("Pick One:"), this);
     pick->setObjectName(QStringLiteral("Label1"));

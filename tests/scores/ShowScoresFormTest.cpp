@@ -2,6 +2,7 @@
 
 #include "scores/ScoreHistory.h"
 #include "shell/AppContext.h"
+#include "shell/LabelFit.h"
 #include "shell/PlayMenuBar.h"
 #include "shell/RecordingNavigator.h"
 #include "support/Fakes.h"
@@ -277,6 +278,18 @@ TEST_F(SummaryTest, CloseBoxAsksTheQuitQuestion) {
     fakes.messages.answers = {MessageAnswer::Yes};
     EXPECT_TRUE(form->close());
     EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::Goodbye});
+}
+
+// Also run at 120 dpi, where the interface fonts grow.
+TEST_F(SummaryTest, CaptionsFitTheirLabelsWithTenGamesAndAPromotion) {
+    std::vector<int> scores(10, 88);
+    scores.push_back(118);
+    open(4, 0, scores);
+    ASSERT_TRUE(form->promotion().due);
+    EXPECT_EQ(text("your_last_10_game_label"), QStringLiteral("Your last  10 Game"));
+    expect_every_label_fits(*form);
+    open(-1, 6, {85, 90, 100, 95, 100});
+    expect_every_label_fits(*form);
 }
 
 TEST_F(SummaryTest, MoreThanTenThousandMatchingGamesJustWork) {

@@ -3,6 +3,7 @@
 #include "scores/NameForm.h"
 #include "scores/ScoreHistory.h"
 #include "shell/AppContext.h"
+#include "shell/LabelFit.h"
 #include "shell/RecordingNavigator.h"
 #include "support/Fakes.h"
 #include "support/TempFolder.h"
@@ -130,6 +131,12 @@ TEST_F(NameFormTest, OpensWithTheSortedPlayersAndOkDisabled) {
     EXPECT_EQ(list()->font().pointSizeF(), 12.0);
     EXPECT_FALSE(box()->accessibleName().isEmpty());
     EXPECT_FALSE(list()->accessibleName().isEmpty());
+}
+
+// Also run at 120 dpi, where the interface fonts grow.
+TEST_F(NameFormTest, CaptionsFitTheirLabels) {
+    open(three_players);
+    expect_every_label_fits(*form);
 }
 
 TEST_F(NameFormTest, EnterInTheEmptyBoxAsksForAName) {

@@ -1,3 +1,4 @@
+#include "LabelFit.h"
 #include "RecordingNavigator.h"
 #include "shell/AboutForm.h"
 #include "shell/AppContext.h"
@@ -240,6 +241,27 @@ TEST_F(ShellScreenTest, WelcomeOpensWithNoChoiceMade) {
     }
     EXPECT_EQ(welcome.findChild<QLabel*>("Label4")->text(),
               QStringLiteral("To learn more please access the help menus "));
+}
+
+// Also run at 120 dpi, where the interface fonts grow.
+TEST_F(ShellScreenTest, CaptionsFitTheirLabelsEvenForALongName) {
+    context.state.player_name = "Maximiliana Bartholomew Featherstonehaugh";
+    context.state.greeting_name = "Maximiliana";
+    WelcomeForm welcome(context);
+    welcome.show();
+    expect_every_label_fits(welcome);
+    // The greeting wraps, if it must, above the choices.
+    EXPECT_LT(welcome.findChild<QLabel*>("welcome_label")->geometry().bottom(),
+              welcome.findChild<QLabel*>("Label1")->geometry().top());
+    GoodByeForm goodbye(context);
+    expect_every_label_fits(goodbye);
+    AboutForm about(context);
+    expect_every_label_fits(about);
+    for (int topic = 0; topic < 4; ++topic) {
+        context.state.help_topic = topic;
+        DefinitionsForm help(context);
+        expect_every_label_fits(help);
+    }
 }
 
 TEST_F(ShellScreenTest, WelcomeChoiceStartsAllStatesAtItsLevel) {
