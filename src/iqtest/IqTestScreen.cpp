@@ -121,6 +121,8 @@ void IqTestScreen::build_controls() {
     continue_command_->setObjectName(QStringLiteral("CONTINUE_COMMAND"));
     continue_command_->setGeometry((client_width - 130) / 2, feedback_top + 56, 130, 30);
     continue_command_->setFont(make_font(QStringLiteral("Arial"), 10, true));
+    // Outside a dialog a focused button ignores Enter; a player expects it to go on.
+    continue_command_->setAutoDefault(true);
     connect(continue_command_, &QPushButton::clicked, this, &IqTestScreen::continue_test);
 
     auto* status = new QFrame(client_);

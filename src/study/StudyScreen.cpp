@@ -123,6 +123,8 @@ void StudyScreen::build_controls() {
     for (QPushButton* button :
          {print_essay_command_, play_again_command_, play_first_level_command_}) {
         button->setFont(button_font);
+        // Outside a dialog a focused button ignores Enter; a player expects it to act.
+        button->setAutoDefault(true);
     }
     connect(print_essay_command_, &QPushButton::clicked, this, &StudyScreen::print_essay);
     connect(play_again_command_, &QPushButton::clicked, this, &StudyScreen::play_again);

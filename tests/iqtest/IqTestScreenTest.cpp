@@ -208,6 +208,16 @@ TEST_F(IqTestScreenTest, ContinueBeforeTheLastQuestionReopensTheScreenForTheNext
     EXPECT_EQ(text_of(next.get(), "total_game_score_label"), "Total Score 5");
 }
 
+TEST_F(IqTestScreenTest, EnterOnTheFocusedContinueGoesOnAsAClickDoes) {
+    auto screen = open_oregon_question();
+    click(screen->answer_button(oregon_button));
+    auto* continue_command = child<QPushButton>(screen.get(), "CONTINUE_COMMAND");
+    ASSERT_EQ(screen->focusWidget(), continue_command);
+    QTest::keyClick(continue_command, Qt::Key_Return);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::IqTest});
+}
+
 // Answers twenty questions on twenty openings of the screen.
 void play_test(const std::function<std::unique_ptr<IqTestScreen>()>& open, bool right) {
     for (int q = 1; q <= 20; ++q) {

@@ -134,6 +134,28 @@ TEST_F(StudyScreenTest, NextEssayClosesAndReopensForTheNextPage) {
     EXPECT_EQ(context.state.switching_screens, flag_false);
 }
 
+TEST_F(StudyScreenTest, EnterOnAFocusedButtonActsAsAClick) {
+    auto first = open_screen();
+    ASSERT_EQ(first->focusWidget(), button(first.get(), "play_again_command"));
+    QTest::keyClick(button(first.get(), "play_again_command"), Qt::Key_Return);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::Study});
+
+    auto second = open_screen();
+    QPushButton* print = button(second.get(), "Print_essay_command");
+    print->setFocus();
+    QTest::keyClick(print, Qt::Key_Enter);
+    EXPECT_EQ(fakes.printer.jobs.size(), 1u);
+
+    navigator.opened.clear();
+    context.state.rounds_played = 49;
+    auto last = open_screen();
+    QPushButton* first_level = button(last.get(), "play_first_level_command");
+    first_level->setFocus();
+    QTest::keyClick(first_level, Qt::Key_Return);
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::ThreeObjectGame});
+}
+
 TEST_F(StudyScreenTest, TheLastPageOffersReviewAgainWhichStartsOver) {
     context.state.rounds_played = 49;
     auto last = open_screen();
