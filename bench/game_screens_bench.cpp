@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -102,6 +103,32 @@ void click(QWidget* widget) {
     QCoreApplication::sendEvent(widget, &release);
 }
 
+// Notes the first paint of a game board.
+class BoardPaintWatch : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("board")) {
+            painted = true;
+        }
+        return false;
+    }
+};
+
+// Resident memory in kilobytes, to see that reopening the screen every round leaks nothing.
+long resident_kb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return 0;
+}
+
 // The last round ends in the game's record instead of a next round.
 bool model_is_on_last_round(GameScreenWindow& screen) {
     return screen.model().dealing_memory().last_round == 1;
@@ -167,7 +194,14 @@ void continue_to_next_board(benchmark::State& bench, int level) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     new_game();
+    BoardPaintWatch board_painted;
+    qApp->installEventFilter(&board_painted);
+    long iterations = 0;
+    long settled_kb = 0;
     for (auto _ : bench) {
+        if (++iterations == 20) {
+            settled_kb = resident_kb();
+        }
         if (model_is_on_last_round(*navigator.screen)) {
             new_game();
         }
@@ -176,8 +210,14 @@ void continue_to_next_board(benchmark::State& bench, int level) {
             find(*navigator.screen, QStringLiteral("play_again_command")));
         const QPointer<GameScreenWindow> previous = navigator.screen;
         const auto start = std::chrono::steady_clock::now();
+        board_painted.painted = false;
         click(next);
-        navigator.screen->repaint();
+        // What the event loop does up to the first paint of the new board (polish, layout,
+        // expose, paint); painted at once if the loop left it for later.
+        QCoreApplication::processEvents();
+        if (!board_painted.painted && navigator.screen) {
+            navigator.screen->repaint();
+        }
         const auto end = std::chrono::steady_clock::now();
         bench.SetIterationTime(std::chrono::duration<double>(end - start).count());
         if (navigator.screen.isNull() || navigator.screen == previous) {
@@ -186,6 +226,10 @@ void continue_to_next_board(benchmark::State& bench, int level) {
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    if (iterations > 20) {
+        bench.counters["rss_growth_kb"] = static_cast<double>(resident_kb() - settled_kb);
+        bench.counters["widgets"] = static_cast<double>(QApplication::allWidgets().size());
+    }
     state.switching_screens = flag_true;
     if (navigator.screen) {
         navigator.screen->close();
@@ -193,8 +237,41 @@ void continue_to_next_board(benchmark::State& bench, int level) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// One 100 ms tick on a board waiting for the player: the model's steps and the view shown
+// again. It runs ten times a second for as long as a game screen is open.
+void idle_timer1_tick(benchmark::State& bench, int level) {
+    Content content;
+    StillClock clock;
+    StdRandomSource random(7);
+    Silence sound;
+    NoPrinter printer;
+    AlwaysYes messages;
+    BenchNavigator navigator;
+    AppContext context(Services{clock, random, sound, printer, messages}, navigator);
+    navigator.context = &context;
+    GameState& state = context.state;
+    set_fixed_geography(state);
+    set_startup_defaults(state);
+    if (!load_clue_catalogue(state).usable()) {
+        bench.SkipWithError("no usable clue catalogue in data/");
+        return;
+    }
+    state.level_number = level;
+    state.subject_index = 0;
+    navigator.open(screen_for_level(level));
+    QCoreApplication::processEvents();
+    for (auto _ : bench) {
+        navigator.screen->timer1_tick();
+    }
+    state.switching_screens = flag_true;
+    navigator.screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(idle_timer1_tick, states_ez_level2, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(idle_timer1_tick, states_tz_level4, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(continue_to_next_board, states_ez_level2, 2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -63,12 +63,6 @@ void set_geometry(QWidget* widget, const QRect& rect) {
     }
 }
 
-void set_font(QWidget* widget, const QFont& font) {
-    if (widget->font() != font) {
-        widget->setFont(font);
-    }
-}
-
 void set_pointer(QWidget* widget, bool hand) {
     if (shows_hand(widget) != hand || !widget->testAttribute(Qt::WA_SetCursor)) {
         set_clickable(widget, hand);
@@ -364,7 +358,14 @@ void GameScreenWindow::apply_label(QLabel* label, const LabelView& view,
         set_visible(label, false);
         return;
     }
-    set_font(label, to_font(view.font));
+    // The view is rendered after every click and tick; only what changed reaches the label.
+    Shown& shown = shown_[label];
+    bool resized = false;
+    if (!shown.font || *shown.font != view.font) {
+        label->setFont(to_font(view.font));
+        shown.font = view.font;
+        resized = true;
+    }
     const Qt::Alignment align =
         Qt::AlignTop | (view.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
     if (label->alignment() != align) {
@@ -373,19 +374,29 @@ void GameScreenWindow::apply_label(QLabel* label, const LabelView& view,
     const bool wrap = view.word_wrap && !view.auto_size;
     if (label->wordWrap() != wrap) {
         label->setWordWrap(wrap);
+        resized = true;
     }
-    label->setText(from_cp1252(view.text));
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, to_colour(view.fore));
-    pal.setColor(QPalette::Window, to_colour(view.back));
-    if (pal != label->palette()) {
+    if (!shown.text || *shown.text != view.text) {
+        label->setText(from_cp1252(view.text));
+        shown.text = view.text;
+        resized = true;
+    }
+    if (!shown.fore || *shown.fore != view.fore || *shown.back != view.back) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, to_colour(view.fore));
+        pal.setColor(QPalette::Window, to_colour(view.back));
         label->setPalette(pal);
+        shown.fore = view.fore;
+        shown.back = view.back;
     }
     if (label->autoFillBackground() == view.transparent) {
         label->setAutoFillBackground(!view.transparent);
     }
     if (view.auto_size) {
-        const QSize size = label->sizeHint();
+        if (resized || !shown.size_hint.isValid()) {
+            shown.size_hint = label->sizeHint();
+        }
+        const QSize size = shown.size_hint;
         const QPoint at = own_place ? own_place(size)
                                     : QPoint(static_cast<int>(std::lround(view.rect.left)),
                                              static_cast<int>(std::lround(view.rect.top)));
@@ -462,22 +473,28 @@ void GameScreenWindow::apply_button(QPushButton* button, const ButtonView& view,
         set_visible(button, false);
         return;
     }
-    const QString caption = button_text(view.caption);
-    if (button->text() != caption) {
-        button->setText(caption);
+    Shown& shown = shown_[button];
+    if (!shown.text || *shown.text != view.caption) {
+        button->setText(button_text(view.caption));
+        shown.text = view.caption;
     }
     if (button->isEnabled() != view.enabled) {
         button->setEnabled(view.enabled);
     }
     // A disabled name button takes no click, so it does not show the hand either.
     set_pointer(button, view.enabled);
-    set_font(button, to_font(view.font));
-    QPalette pal = QApplication::palette(button);
-    if (view.has_back_colour) {
-        pal.setColor(QPalette::Button, to_colour(view.back));
+    if (!shown.font || *shown.font != view.font) {
+        button->setFont(to_font(view.font));
+        shown.font = view.font;
     }
-    if (pal != button->palette()) {
+    const Rgb back = view.has_back_colour ? view.back : Rgb{-1, -1, -1};
+    if (!shown.back || *shown.back != back) {
+        QPalette pal = QApplication::palette(button);
+        if (view.has_back_colour) {
+            pal.setColor(QPalette::Button, to_colour(view.back));
+        }
         button->setPalette(pal);
+        shown.back = back;
     }
     set_geometry(button, own_place ? *own_place : to_rect(view.rect));
     set_visible(button, true);
@@ -495,18 +512,24 @@ void GameScreenWindow::apply_essay_box(int index, const EssayBoxView& view) {
     const int scroll_bar = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int margin =
         std::max(0, box->width() - static_cast<int>(std::lround(view.right_margin)) - scroll_bar);
-    box->set_right_margin(margin);
+    EssayShown& shown = essay_shown_[index];
+    if (shown.margin != margin) {
+        box->set_right_margin(margin);
+        shown.margin = margin;
+    }
     if (box->palette().color(QPalette::Base) != to_colour(view.back)) {
         box->set_back_colour(to_colour(view.back));
     }
-    EssayShown& shown = essay_shown_[index];
     if (shown.text != view.text || shown.bold_start != view.bold_start ||
         shown.bold_length != view.bold_length || shown.caret != view.caret) {
         box->set_view_text(view.text);
         box->make_bold(view.bold_start, view.bold_length);
         set_visible(box, true);
         box->place_caret(view.caret);
-        shown = {view.text, view.bold_start, view.bold_length, view.caret};
+        shown.text = view.text;
+        shown.bold_start = view.bold_start;
+        shown.bold_length = view.bold_length;
+        shown.caret = view.caret;
     }
     set_visible(box, true);
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QLabel;
@@ -80,6 +81,15 @@ private:
         int bold_start = -1;
         int bold_length = -1;
         int caret = -1;
+        int margin = -1;
+    };
+    // What a label or button was last given, so that rendering touches only what changed.
+    struct Shown {
+        std::optional<Font> font;
+        std::optional<std::string> text;
+        std::optional<Rgb> fore;
+        std::optional<Rgb> back;
+        QSize size_hint;
     };
 
     void build_widgets();
@@ -135,6 +145,7 @@ private:
     std::vector<QWidget*> stacking_applied_;
     std::map<std::string, QPixmap> pictures_;
     std::map<QLabel*, std::string> picture_shown_;
+    std::unordered_map<const QWidget*, Shown> shown_;
 };
 
 } // namespace tallaroo
