@@ -326,6 +326,15 @@ void GameScreenWindow::timer2_tick() {
     handle([this] { model_.timer2_tick(); });
 }
 
+void GameScreenWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window's frame is known once it is shown; the place counts the whole window.
+    if (!placed_with_frame_) {
+        placed_with_frame_ = true;
+        centre_on_screen(this);
+    }
+}
+
 void GameScreenWindow::closeEvent(QCloseEvent* event) {
     menu_bar_->handle_close_event(event);
     if (event->isAccepted()) {

@@ -66,6 +66,7 @@ protected:
     // Where the reward label stands at its current size; the model's place by default.
     virtual QPoint reward_place(const QSize& size, const LabelView& view) const;
 
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -117,6 +118,7 @@ private:
     QWidget* board_ = nullptr;
     QTimer timer1_;
     QTimer timer2_;
+    bool placed_with_frame_ = false;
 
     std::array<CardWidgets, 12> cards_{};
     std::array<QPushButton*, 3> correct_choice_{};

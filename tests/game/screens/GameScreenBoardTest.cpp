@@ -1,5 +1,7 @@
 #include "GameScreenTestSupport.h"
 
+#include <QScreen>
+
 namespace tallaroo::testing {
 namespace {
 
@@ -107,6 +109,14 @@ TEST_F(GameScreenBoard, WindowIsFixedInSizeWithoutMinimiseOrMaximise) {
     EXPECT_FALSE(screen().windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(screen().board()->mapTo(&screen(), QPoint(0, 0)).y(),
               screen().menu_bar()->sizeHint().height());
+    // Centred on the display, then raised by 200 twips.
+    const QRect display = screen().screen()->geometry();
+    const QSize size = screen().frameGeometry().size();
+    const double twips_per_pixel = 1440.0 / screen().screen()->logicalDotsPerInchY();
+    EXPECT_EQ(screen().frameGeometry().topLeft(),
+              QPoint(display.left() + (display.width() - size.width()) / 2,
+                     display.top() + static_cast<int>((display.height() - size.height()) / 2.0 -
+                                                      200.0 / twips_per_pixel)));
 }
 
 } // namespace
