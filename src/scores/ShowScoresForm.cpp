@@ -275,10 +275,10 @@ void ShowScoresForm::build_client() {
 
     play_again_button_ = new QPushButton(QStringLiteral("Play the same level again."), client_);
     play_again_button_->setObjectName(QStringLiteral("PLAY_AGAIN_COMMAND"));
-    play_again_button_->setGeometry(20, 436, 220, 32);
+    play_again_button_->setGeometry(20, 436, 228, 32);
     next_level_button_ = new QPushButton(QStringLiteral("Advance to the next level."), client_);
     next_level_button_->setObjectName(QStringLiteral("play_next_level_command"));
-    next_level_button_->setGeometry(250, 436, 220, 32);
+    next_level_button_->setGeometry(256, 436, 228, 32);
     for (QPushButton* button : {play_again_button_, next_level_button_}) {
         button->setFont(make_font(QStringLiteral("Arial"), 10, true));
         set_clickable(button, true);
@@ -293,7 +293,7 @@ void ShowScoresForm::build_client() {
     hint->setWordWrap(true);
     hint->setFont(make_font(QStringLiteral("Arial"), 9));
     hint->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    hint->setGeometry(484, 432, 216, 40);
+    hint->setGeometry(494, 432, 206, 40);
 
     high_scores_label_ = new QLabel(client_);
     high_scores_label_->setObjectName(QStringLiteral("high_scores_label"));
