@@ -16,7 +16,8 @@ QColor red() {
 TEST_F(GameScreenPlay, RightPairFramesBothCardsBlueAndShowsTheNameAboveThePicture) {
     start_game(2);
     const QString name = from_cp1252(state().state_name[dealt(1)]);
-    click_card(card_a(1));
+    // The picture takes the click as well as the label.
+    click(indexed("Image1", card_a(1)));
     EXPECT_TRUE(frame(card_a(1))->isVisible());
     click_card(card_b(1));
     for (int card : {card_a(1), card_b(1)}) {

@@ -54,6 +54,16 @@ TEST_F(GameScreenReview, ColumnsShowEachStateWithItsEssayAndTheClueSentenceInBol
     auto* next = control<QAbstractButton>("play_again_command");
     EXPECT_TRUE(next->isVisible());
     EXPECT_EQ(next->text(), QStringLiteral("Continue"));
+    EXPECT_TRUE(shows_hand(next));
+    // Nothing else of the review takes a click.
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_FALSE(shows_hand(control(indexed("capsule_title", i)))) << i;
+    }
+    EXPECT_FALSE(shows_hand(control("Image1_0")));
+    const QString name = text_of("capsule_title_0");
+    click("capsule_title_0");
+    EXPECT_EQ(text_of("capsule_title_0"), name);
+    EXPECT_TRUE(frame(0)->isVisible());
     EXPECT_FALSE(shown("command_facts_0"));
 }
 
