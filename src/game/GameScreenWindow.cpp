@@ -313,9 +313,15 @@ void GameScreenWindow::click_play_again() {
     }
     timer1_.stop();
     timer2_.stop();
-    Navigator& navigator = context_.navigator;
+    // The next window opens over this one before this one closes, so that no moment passes
+    // without a game window between two rounds. The next screen's opening steps clear
+    // switching_screens; this close is still the program's own and asks nothing.
+    AppContext& context = context_;
+    context.navigator.open(next);
+    const int opened_with = context.state.switching_screens;
+    context.state.switching_screens = flag_true;
     close();
-    navigator.open(next);
+    context.state.switching_screens = opened_with;
 }
 
 void GameScreenWindow::timer1_tick() {

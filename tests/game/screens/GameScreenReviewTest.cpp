@@ -152,6 +152,9 @@ TEST_F(GameScreenReview, WholeGameEndsInGameOverAndShowScoresSummaryRecordsTheAv
     flush_deletes();
     ASSERT_TRUE(navigator.screen);
     EXPECT_EQ(navigator.opened.size(), 2u);
+    // The second round's window opened while the first still showed: no blank moment.
+    EXPECT_EQ(navigator.game_windows_showing.back(), 1);
+    EXPECT_EQ(state().switching_screens, flag_false);
     EXPECT_EQ(text_of("Problem_number_label"), QStringLiteral("Round 2 of 2"));
     EXPECT_FALSE(shown("instruction_label"));
 

@@ -30,8 +30,16 @@ struct RecordingNavigator : Navigator {
     QPointer<GameScreenWindow> screen;
     bool ended = false;
 
+    // How many game windows were showing whenever a screen was opened.
+    std::vector<int> game_windows_showing;
+
     void open(ScreenId id) override {
         opened.push_back(id);
+        int showing = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            showing += qobject_cast<GameScreenWindow*>(window) != nullptr && window->isVisible();
+        }
+        game_windows_showing.push_back(showing);
         GameScreenWindow* window = nullptr;
         if (id == ScreenId::ThreeObjectGame) {
             window = new ThreeObjectScreen(*context);
