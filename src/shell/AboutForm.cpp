@@ -3,6 +3,7 @@
 #include "StartupForm.h"
 #include "ui/Widgets.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,6 +39,15 @@ AboutForm::AboutForm(AppContext&, QWidget* parent)
     company_label_ = caption(this, "Label6", QStringLiteral("Kestrand Software"),
                              make_font(QStringLiteral("Arial"), 12), 206, 24);
     centre_on_screen(this);
+}
+
+void AboutForm::keyPressEvent(QKeyEvent* event) {
+    // The window has no title bar and so no close box: Escape is the keyboard's way out.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AboutForm::mousePressEvent(QMouseEvent* event) {

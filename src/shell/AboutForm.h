@@ -9,13 +9,14 @@ namespace tallaroo {
 struct AppContext;
 
 // The splash picture and captions again; a click on the picture, the product name or the
-// maker's line closes it.
+// maker's line closes it, and so does Escape.
 class AboutForm : public QWidget {
     Q_OBJECT
 public:
     explicit AboutForm(AppContext& context, QWidget* parent = nullptr);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

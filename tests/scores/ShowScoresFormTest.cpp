@@ -223,6 +223,14 @@ TEST_F(SummaryTest, ClosingDuringThePromotionIsSafe) {
     QCoreApplication::processEvents();
 }
 
+TEST_F(SummaryTest, OpensWithTheKeyboardOnPlayAgain) {
+    open(3, 0, {90});
+    QPushButton* again = button("PLAY_AGAIN_COMMAND");
+    EXPECT_EQ(form->focusWidget(), again);
+    QTest::keyClick(again, Qt::Key_Space);
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::ThreeObjectGame});
+}
+
 TEST_F(SummaryTest, PlayAgainReopensTheSameLevelAndNextLevelTheNext) {
     struct Case {
         int level;

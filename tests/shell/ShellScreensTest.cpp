@@ -199,6 +199,17 @@ TEST_F(ShellScreenTest, AboutClosesOnPictureTitleAndMakerOnly) {
     EXPECT_EQ(about.size(), QSize(536, 284));
 }
 
+// Without a title bar the About screen has no close box; Escape closes it from the keyboard.
+TEST_F(ShellScreenTest, AboutClosesOnEscapeAndOnNoOtherKey) {
+    AboutForm about(context);
+    about.show();
+    QTest::keyClick(&about, Qt::Key_Space);
+    QTest::keyClick(&about, Qt::Key_A);
+    EXPECT_TRUE(about.isVisible());
+    QTest::keyClick(&about, Qt::Key_Escape);
+    EXPECT_FALSE(about.isVisible());
+}
+
 TEST_F(ShellScreenTest, GoodbyeGreetsByFirstNameAndEndsTheProgram) {
     {
         GoodByeForm goodbye(context);
