@@ -40,10 +40,12 @@ QColor to_colour(const Rgb& c) {
     return QColor(c.red, c.green, c.blue);
 }
 
-QFont to_font(const Font& font) {
+// Points scaled by `scale`, which keeps the text of the fixed-pixel board at the pixel size it
+// has on a standard 96 dpi display.
+QFont to_font(const Font& font, double scale) {
     const QString face =
         font.face.empty() ? default_interface_font().family() : QString::fromStdString(font.face);
-    return make_font(face, font.size, font.bold, font.italic);
+    return make_font(face, font.size * scale, font.bold, font.italic);
 }
 
 // A button caption is plain text; '&' would otherwise mark a shortcut.
@@ -116,6 +118,9 @@ GameScreenWindow::GameScreenWindow(GameScreen screen, PlayScreenKind menu_kind, 
     QPalette white = board_->palette();
     white.setColor(QPalette::Window, Qt::white);
     board_->setPalette(white);
+    // The board is laid out in pixels for a 96 dpi display; on a display with larger fonts
+    // the texts keep their pixel sizes so that they still fit their cards and labels.
+    font_scale_ = board_->logicalDpiY() > 0 ? 96.0 / board_->logicalDpiY() : 1.0;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -210,7 +215,7 @@ void GameScreenWindow::build_widgets() {
     for (int i = 0; i < 3; ++i) {
         auto* box = add(new RichTextBox(board_), card_name("fact_list_rich", i));
         box->setAccessibleName(QStringLiteral("Essay %1").arg(i + 1));
-        box->setFont(make_font(QStringLiteral("Arial"), 9));
+        box->setFont(make_font(QStringLiteral("Arial"), 9 * font_scale_));
         box->setFrameShape(QFrame::Box);
         fact_list_rich_[i] = box;
         stack(box, v.fact_list_rich[i]);
@@ -377,7 +382,7 @@ void GameScreenWindow::apply_label(QLabel* label, const LabelView& view,
     Shown& shown = shown_[label];
     bool resized = false;
     if (!shown.font || *shown.font != view.font) {
-        label->setFont(to_font(view.font));
+        label->setFont(to_font(view.font, font_scale_));
         shown.font = view.font;
         resized = true;
     }
@@ -499,7 +504,7 @@ void GameScreenWindow::apply_button(QPushButton* button, const ButtonView& view,
     // A disabled name button takes no click, so it does not show the hand either.
     set_pointer(button, view.enabled);
     if (!shown.font || *shown.font != view.font) {
-        button->setFont(to_font(view.font));
+        button->setFont(to_font(view.font, font_scale_));
         shown.font = view.font;
     }
     const Rgb back = view.has_back_colour ? view.back : Rgb{-1, -1, -1};

@@ -119,6 +119,7 @@ private:
     QTimer timer1_;
     QTimer timer2_;
     bool placed_with_frame_ = false;
+    double font_scale_ = 1.0;
 
     std::array<CardWidgets, 12> cards_{};
     std::array<QPushButton*, 3> correct_choice_{};

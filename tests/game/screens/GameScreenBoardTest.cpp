@@ -96,6 +96,9 @@ TEST_F(GameScreenBoard, WindowShowsCaptionInstructionAndStatusBar) {
         QLabel* l = label(QLatin1String(name));
         EXPECT_LE(l->sizeHint().width(), l->width()) << name;
     }
+    // Arial bold 12 points is 16 pixels on the standard display the board is laid out for,
+    // and stays 16 pixels on a display with larger fonts.
+    EXPECT_EQ(QFontInfo(label("game_level_label")->font()).pixelSize(), 16);
     fakes.clock.advance(4.3);
     tick2();
     EXPECT_EQ(text_of("time_status_bonus"), QStringLiteral("Time Bonus 47"));
