@@ -34,6 +34,10 @@ void complete_statistics(ScoreStatistics& stats) {
     const std::size_t count = stats.matching_scores.size();
     const std::size_t recent = std::min<std::size_t>(count, 10);
     stats.recent_count = static_cast<int>(recent);
+    // A game can score below -100, so -100 only stands in for a missing score.
+    stats.highest_score =
+        count > 0 ? *std::max_element(stats.matching_scores.begin(), stats.matching_scores.end())
+                  : -100;
     if (recent > 0) {
         stats.recent_average = average_of(stats.matching_scores, count - recent, recent);
     }

@@ -68,6 +68,13 @@ TEST(ScoreStatistics, TableOfHistories) {
          10,
          {125, 124, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"negative scores", {-20, -30}, -20, -25, 0, 2, {-20, -30}},
+        {"the highest is a score played, even below -100",
+         {-150, -132},
+         -132,
+         -141,
+         0,
+         2,
+         {-132, -150}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
