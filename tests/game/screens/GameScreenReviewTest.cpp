@@ -148,6 +148,10 @@ TEST_F(GameScreenReview, WholeGameEndsInGameOverAndShowScoresSummaryRecordsTheAv
     start_game(1, 4);
     play_round_to_review();
     const int first_round = model().values().total_score;
+    // Before the last round the review's pictures have a single-line border.
+    EXPECT_EQ(control<QLabel>("Image1_0")->frameShape(), QFrame::Box);
+    const int clue_gap_before =
+        label("capsule_title_3")->x() - label("capsule_title_0")->geometry().right();
     click("play_again_command");
     flush_deletes();
     ASSERT_TRUE(navigator.screen);
@@ -172,6 +176,10 @@ TEST_F(GameScreenReview, WholeGameEndsInGameOverAndShowScoresSummaryRecordsTheAv
     auto* summary = control<QAbstractButton>("play_again_command");
     EXPECT_TRUE(summary->isVisible());
     EXPECT_EQ(summary->text(), QStringLiteral("Show Scores Summary"));
+    // After the Game Over banner: no borders, and the clue 6 instead of 8 right of the name.
+    EXPECT_EQ(control<QLabel>("Image1_0")->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(label("capsule_title_3")->x() - label("capsule_title_0")->geometry().right(),
+              clue_gap_before - 2);
     const int total = model().values().total_score;
 
     click(summary);
