@@ -84,6 +84,86 @@ TEST(Review, ThreeColumnsWithEssayBoxesReadFromTheWorkingFolder) {
     EXPECT_EQ(d.card(0).selection_frame.fill, colours::yellow);
 }
 
+// Plays the rest of a two-round game on subject 4 to the review after the Game Over banner.
+void play_last_round_to_review(GameDriver& d) {
+    ASSERT_EQ(d.model->click_play_again(), ScreenId::ThreeObjectGame);
+    d.open();
+    ASSERT_EQ(d.model->dealing_memory().last_round, 1);
+    play_to_review(d);
+    ASSERT_EQ(d.view().play_again_command.caption, "Show Scores Summary");
+}
+
+// Names of more than 16 characters, so that the rows show where the smaller size applies.
+GameState long_name_state() {
+    GameState state = make_game_state();
+    for (int t = 1; t <= 50; ++t) {
+        state.state_name[t] = "A LONG STATE NAME " + std::to_string(t);
+    }
+    return state;
+}
+
+TEST(Review, ColumnsAfterTheGameOverBannerSitCloserAndLoseTheirBorders) {
+    GameDriver d(GameScreen::ThreeObject, 2, 4);
+    d.open();
+    play_to_review(d);
+    for (const bool last : {false, true}) {
+        SCOPED_TRACE(last ? "last round" : "first round");
+        if (last) {
+            play_last_round_to_review(d);
+        }
+        for (int c = 0; c < 3; ++c) {
+            const LabelView& name = d.card(c).capsule_title;
+            EXPECT_DOUBLE_EQ(d.card(c + 3).capsule_title.rect.left,
+                             name.rect.left + 119.9 + (last ? 6 : 8));
+            EXPECT_EQ(d.card(c).image.border, !last);
+        }
+    }
+}
+
+TEST(Review, RowsAfterTheGameOverBannerTakeTheirOwnSpacing) {
+    GameDriver d(GameScreen::ThreeObject, 6, 4, long_name_state());
+    d.open();
+    play_to_review(d);
+    const double width = 159.84;
+    const struct {
+        bool last;
+        double first_name_left;
+        double first_name_size;
+        double first_gap;
+        double second_gap;
+        double second_picture_gap; // from the second clue's right edge
+        double second_name_shift;
+    } cases[] = {
+        {false, 39.96 + 6, 10, 15, 13, -6, 16},
+        {true, 39.96, 8, 13.2, 13.2, 13.2, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last ? "last round" : "first round");
+        if (c.last) {
+            play_last_round_to_review(d);
+        }
+        for (int r = 0; r < 3; ++r) {
+            SCOPED_TRACE(r);
+            const LabelView& first_name = d.card(r).capsule_title;
+            const LabelView& first_clue = d.card(r + 3).capsule_title;
+            const LabelView& second_clue = d.card(r + 6).capsule_title;
+            const PictureView& second_picture = d.card(r + 3).image;
+            const LabelView& second_name = d.card(r + 9).capsule_title;
+            EXPECT_DOUBLE_EQ(first_name.rect.left, c.first_name_left);
+            EXPECT_EQ(first_name.font.size, c.first_name_size);
+            EXPECT_EQ(second_name.font.size, 8);
+            EXPECT_DOUBLE_EQ(first_clue.rect.left, c.first_name_left + width + c.first_gap);
+            EXPECT_DOUBLE_EQ(second_clue.rect.left, first_clue.rect.left + width + c.second_gap);
+            EXPECT_DOUBLE_EQ(second_picture.rect.left,
+                             second_clue.rect.left + width + c.second_picture_gap);
+            EXPECT_DOUBLE_EQ(second_name.rect.left, second_picture.rect.left - c.second_name_shift);
+            EXPECT_EQ(d.card(r).image.border, !c.last);
+            EXPECT_EQ(second_picture.border, !c.last);
+            EXPECT_TRUE(d.view().command_facts[r].visible);
+        }
+    }
+}
+
 TEST(Review, ModeFiveRowsAndTheirEssayPanel) {
     GameDriver d(GameScreen::ThreeObject, 6, 1);
     d.model->set_essay_source([](int) { return essay_fixture(); });
