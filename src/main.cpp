@@ -11,11 +11,7 @@ int main(int argc, char** argv) {
     using namespace tallaroo;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallaroo"));
-    QApplication::setFont(default_interface_font());
-    // Menus and message boxes read better a little larger than the small interface font.
-    QApplication::setFont(make_font(QStringLiteral("Arial"), 9), "QMenuBar");
-    QApplication::setFont(make_font(QStringLiteral("Arial"), 9), "QMenu");
-    QApplication::setFont(make_font(QStringLiteral("Arial"), 9), "QMessageBox");
+    apply_interface_fonts();
 
     QtClock clock;
     StdRandomSource random;

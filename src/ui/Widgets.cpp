@@ -95,6 +95,14 @@ QFont default_interface_font() {
     return make_font(QStringLiteral("Arial"), 7.5);
 }
 
+void apply_interface_fonts() {
+    QApplication::setFont(default_interface_font());
+    const QFont larger = make_font(QStringLiteral("Arial"), 9);
+    QApplication::setFont(larger, "QMenuBar");
+    QApplication::setFont(larger, "QMenu");
+    QApplication::setFont(larger, "QMessageBox");
+}
+
 void centre_on_screen(QWidget* window) {
     const QScreen* screen =
         window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();

@@ -11,6 +11,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    QApplication::setFont(tallaroo::default_interface_font());
+    tallaroo::apply_interface_fonts();
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 // Drives the two game screens over the bundled content into the states worth looking at and
 // saves a picture of each. Usage: tallaroo_tour_game DATA_FOLDER OUTPUT_FOLDER
+#include "TourSetup.h"
 #include "content/ClueCatalogue.h"
 #include "game/GameModel.h"
 #include "game/LevelTable.h"
@@ -157,16 +158,7 @@ public:
         }
     }
 
-    void save(const char* name) {
-        QCoreApplication::processEvents();
-        const QString path = QDir(out_).filePath(QString::fromLatin1(name));
-        if (!screen().grab().save(path)) {
-            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-            ok = false;
-            return;
-        }
-        std::printf("%s\n", qPrintable(path));
-    }
+    void save(const char* name) { ok &= tour::save_shot(&screen(), out_, name); }
 
 private:
     AppContext& context_;
@@ -178,21 +170,12 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setFont(default_interface_font());
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s DATA_FOLDER OUTPUT_FOLDER\n", argv[0]);
+    apply_interface_fonts();
+    const auto folders = tour::prepare_tour(argc, argv);
+    if (!folders) {
         return 2;
     }
-    const QString data = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    const QString out = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
-    QDir().mkpath(out);
-
-    // A private copy, since the screens open their files by bare name in the working folder.
-    QTemporaryDir work;
-    for (const QFileInfo& file : QDir(data).entryInfoList(QDir::Files)) {
-        QFile::copy(file.absoluteFilePath(), QDir(work.path()).filePath(file.fileName()));
-    }
-    QDir::setCurrent(work.path());
+    const QString& out = folders->out;
 
     // A seeded random source: the same deals every run.
     tallaroo::testing::FakeServices fakes;
@@ -200,11 +183,7 @@ int main(int argc, char** argv) {
     AppContext context(fakes.services(), navigator);
     navigator.context = &context;
     GameState& state = context.state;
-    set_fixed_geography(state);
-    set_startup_defaults(state);
-    if (!load_clue_catalogue(state).usable()) {
-        std::printf("game tour: no usable clue catalogue in %s, nothing to show\n",
-                    qPrintable(data));
+    if (!tour::load_tour_state(state, "game", *folders)) {
         return 0;
     }
     state.player_name = "Pat Tester";

@@ -1,5 +1,6 @@
 // Drives the IQ test and the study screen over the bundled content and saves a picture of each
 // state worth looking at. Usage: tallaroo_tour_iqstudy DATA_FOLDER OUTPUT_FOLDER
+#include "TourSetup.h"
 #include "content/ClueCatalogue.h"
 #include "iqtest/IqAnswer.h"
 #include "iqtest/IqTestScreen.h"
@@ -28,17 +29,6 @@ public:
     bool help_open() const override { return false; }
     void end_program() override {}
 };
-
-bool save(QWidget* screen, const QString& folder, const char* name) {
-    QCoreApplication::processEvents();
-    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
-    if (!screen->grab().save(path)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
 
 // The first button of another state of the question's region, so the wrong answer is a near
 // miss a player might make.
@@ -71,31 +61,18 @@ int right_button_for(const IqQuestion& question) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setFont(default_interface_font());
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s DATA_FOLDER OUTPUT_FOLDER\n", argv[0]);
+    apply_interface_fonts();
+    const auto folders = tour::prepare_tour(argc, argv);
+    if (!folders) {
         return 2;
     }
-    const QString data = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    const QString out = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
-    QDir().mkpath(out);
-
-    // A private copy, since the screens open their files by bare name in the working folder.
-    QTemporaryDir work;
-    for (const QFileInfo& file : QDir(data).entryInfoList(QDir::Files)) {
-        QFile::copy(file.absoluteFilePath(), QDir(work.path()).filePath(file.fileName()));
-    }
-    QDir::setCurrent(work.path());
+    const QString& out = folders->out;
 
     tallaroo::testing::FakeServices fakes;
     QuietNavigator navigator;
     AppContext context(fakes.services(), navigator);
     GameState& state = context.state;
-    set_fixed_geography(state);
-    set_startup_defaults(state);
-    if (!load_clue_catalogue(state).usable()) {
-        std::printf("iqstudy tour: no usable clue catalogue in %s, nothing to show\n",
-                    qPrintable(data));
+    if (!tour::load_tour_state(state, "iqstudy", *folders)) {
         return 0;
     }
     state.player_name = "Pat Tester";
@@ -109,17 +86,17 @@ int main(int argc, char** argv) {
     {
         IqTestScreen screen(context);
         screen.show();
-        ok &= save(&screen, out, "iqstudy_iq_unanswered.png");
+        ok &= tour::save_shot(&screen, out, "iqstudy_iq_unanswered.png");
         QTest::mouseClick(screen.answer_button(wrong_button_for(state, screen.question())),
                           Qt::LeftButton);
-        ok &= save(&screen, out, "iqstudy_iq_wrong.png");
+        ok &= tour::save_shot(&screen, out, "iqstudy_iq_wrong.png");
     }
     {
         IqTestScreen screen(context);
         screen.show();
         QTest::mouseClick(screen.answer_button(right_button_for(screen.question())),
                           Qt::LeftButton);
-        ok &= save(&screen, out, "iqstudy_iq_right.png");
+        ok &= tour::save_shot(&screen, out, "iqstudy_iq_right.png");
     }
 
     // Study, a middle page of All States and the last page of a region.
@@ -129,14 +106,14 @@ int main(int argc, char** argv) {
     {
         StudyScreen screen(context);
         screen.show();
-        ok &= save(&screen, out, "iqstudy_study_page.png");
+        ok &= tour::save_shot(&screen, out, "iqstudy_study_page.png");
     }
     state.subject_index = 6;
     state.rounds_played = 5;
     {
         StudyScreen screen(context);
         screen.show();
-        ok &= save(&screen, out, "iqstudy_study_last_page.png");
+        ok &= tour::save_shot(&screen, out, "iqstudy_study_last_page.png");
     }
     return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // Drives the shell and score screens over the bundled content and saves a picture of each.
 // Usage: tallaroo_tour_shell DATA_FOLDER OUTPUT_FOLDER
+#include "TourSetup.h"
 #include "scores/NameForm.h"
 #include "scores/ScoreHistory.h"
 #include "scores/ShowScoresForm.h"
@@ -33,18 +34,6 @@ public:
     void end_program() override {}
 };
 
-bool save(QWidget* screen, const QString& folder, const char* name) {
-    screen->show();
-    QCoreApplication::processEvents();
-    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
-    if (!screen->grab().save(path)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
 void append_games(const std::string& name, int level, int subject, const std::vector<int>& scores) {
     for (int s : scores) {
         append_record(name, level, subject, s, Date{2000, 11, 2});
@@ -55,23 +44,12 @@ void append_games(const std::string& name, int level, int subject, const std::ve
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setFont(default_interface_font());
-    QApplication::setFont(make_font(QStringLiteral("Arial"), 9), "QMenuBar");
-    QApplication::setFont(make_font(QStringLiteral("Arial"), 9), "QMenu");
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s DATA_FOLDER OUTPUT_FOLDER\n", argv[0]);
+    apply_interface_fonts();
+    const auto folders = tour::prepare_tour(argc, argv);
+    if (!folders) {
         return 2;
     }
-    const QString data = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    const QString out = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
-    QDir().mkpath(out);
-
-    // A private copy, since the screens open their files by bare name in the working folder.
-    QTemporaryDir work;
-    for (const QFileInfo& file : QDir(data).entryInfoList(QDir::Files)) {
-        QFile::copy(file.absoluteFilePath(), QDir(work.path()).filePath(file.fileName()));
-    }
-    QDir::setCurrent(work.path());
+    const QString& out = folders->out;
     QFile::remove(QString::fromLatin1(history_file_name));
 
     tallaroo::testing::FakeServices fakes;
@@ -91,29 +69,29 @@ int main(int argc, char** argv) {
         NameForm form(context);
         form.show();
         QTest::keyClicks(form.findChild<QLineEdit*>("player_name_textbox"), "Mary Ann Lee");
-        ok &= save(&form, out, "shell_sign_in.png");
+        ok &= tour::save_shot(&form, out, "shell_sign_in.png");
     }
 
     state.player_name = "Mary Ann Lee";
     state.greeting_name = "Mary";
     {
         WelcomeForm form(context);
-        ok &= save(&form, out, "shell_welcome.png");
+        ok &= tour::save_shot(&form, out, "shell_welcome.png");
     }
     const char* const help_shots[] = {"shell_help_instructions.png", "shell_help_scoring.png",
                                       "shell_help_features.png", "shell_help_iq_test.png"};
     for (int topic = 0; topic < 4; ++topic) {
         state.help_topic = topic;
         DefinitionsForm form(context);
-        ok &= save(&form, out, help_shots[topic]);
+        ok &= tour::save_shot(&form, out, help_shots[topic]);
     }
     {
         AboutForm form(context);
-        ok &= save(&form, out, "shell_about.png");
+        ok &= tour::save_shot(&form, out, "shell_about.png");
     }
     {
         GoodByeForm form(context);
-        ok &= save(&form, out, "shell_goodbye.png");
+        ok &= tour::save_shot(&form, out, "shell_goodbye.png");
     }
 
     // Score summaries: a first game, a sixth game, a promotion, and an IQ test.
@@ -129,7 +107,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < ticks; ++i) {
             form.tick();
         }
-        return save(&form, out, shot);
+        return tour::save_shot(&form, out, shot);
     };
     ok &= summary(1, 0, {92}, "shell_summary_first_game.png", 1);
     ok &= summary(3, 2, {84, 97, 101, 90, 110, 118}, "shell_summary_six_games.png", 9);
