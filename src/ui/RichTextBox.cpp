@@ -36,6 +36,8 @@ void RichTextBox::set_view_text(const std::string& cp1252_text) {
     QString text = from_cp1252(cp1252_text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
     setCurrentCharFormat(QTextCharFormat());
+    bold_from_ = bold_to_ = -1;
+    caret_placed_ = false;
     setPlainText(text);
     apply_right_margin();
     // Formats left by the previous text would otherwise carry over.
@@ -76,6 +78,8 @@ void RichTextBox::make_bold(int start, int length) {
     QTextCharFormat format;
     format.setFontWeight(QFont::Bold);
     cursor.mergeCharFormat(format);
+    bold_from_ = from;
+    bold_to_ = to;
 }
 
 void RichTextBox::place_caret(int offset) {
@@ -83,6 +87,54 @@ void RichTextBox::place_caret(int offset) {
     cursor.setPosition(view_offset_to_position(view_, std::max(0, offset)));
     setTextCursor(cursor);
     ensureCursorVisible();
+    caret_placed_ = true;
+    reveal_bold();
+}
+
+void RichTextBox::reveal_bold() {
+    if (bold_from_ < 0 || !caret_placed_) {
+        return;
+    }
+    // The caret alone can leave the clue's sentence just below the visible lines.
+    QTextCursor probe(document());
+    probe.setPosition(bold_from_);
+    const QRect first = cursorRect(probe);
+    probe.setPosition(bold_to_);
+    const QRect last = cursorRect(probe);
+    const int margin = 4;
+    const int height = viewport()->height();
+    int delta = 0;
+    if (last.bottom() > height - margin) {
+        delta = last.bottom() - (height - margin);
+    }
+    // A sentence taller than the box shows its start.
+    if (first.top() - delta < 0) {
+        delta = first.top() - margin;
+    }
+    if (delta != 0) {
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + delta);
+    }
+}
+
+bool RichTextBox::bold_in_view() const {
+    if (bold_from_ < 0) {
+        return false;
+    }
+    QTextCursor probe(document());
+    probe.setPosition(bold_from_);
+    const QRect first = cursorRect(probe);
+    probe.setPosition(bold_to_);
+    const QRect last = cursorRect(probe);
+    return first.top() >= 0 && last.bottom() <= viewport()->height();
+}
+
+void RichTextBox::showEvent(QShowEvent* event) {
+    QTextEdit::showEvent(event);
+    // A box filled while hidden learns its real size only now.
+    if (caret_placed_) {
+        ensureCursorVisible();
+        reveal_bold();
+    }
 }
 
 int RichTextBox::caret_offset_in_view() const {

@@ -21,7 +21,8 @@ public:
     void set_back_colour(const QColor& colour);
     // Makes the range bold; a zero length does nothing.
     void make_bold(int start, int length);
-    // Puts the caret at the offset (clamped to the end of the text) and scrolls to it.
+    // Puts the caret at the offset (clamped to the end of the text) and scrolls to it; when
+    // that leaves the bold sentence out of sight, scrolls on just far enough to show it.
     void place_caret(int offset);
     int caret_offset_in_view() const;
 
@@ -29,12 +30,21 @@ public:
     static int view_offset_to_position(const std::string& view, int offset);
     // The bold text currently shown, in the box's own characters (for tests and checks).
     QString bold_text() const;
+    // True when the whole bold range lies inside the visible part of the box.
+    bool bold_in_view() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void apply_right_margin();
+    void reveal_bold();
 
     std::string view_;
     int right_margin_ = 0;
+    int bold_from_ = -1; // document positions of the bold range, -1 when none
+    int bold_to_ = -1;
+    bool caret_placed_ = false;
 };
 
 } // namespace tallaroo

@@ -35,6 +35,36 @@ TEST(RichTextBox, BoldensTheClueSentenceOfALaterParagraph) {
     EXPECT_EQ(box.caret_offset_in_view(), where.paragraph_offset);
 }
 
+TEST(RichTextBox, CaretPlacementKeepsTheBoldSentenceInView) {
+    // A long essay in a small box: the caret a little way into paragraph 6 would leave its
+    // last sentence below the visible lines.
+    std::vector<std::string> long_essay;
+    for (int p = 0; p < 8; ++p) {
+        std::string paragraph;
+        for (int s = 0; s < 6; ++s) {
+            paragraph += (s ? " " : "") + std::string("Sentence number ") + std::to_string(s + 1) +
+                         " of paragraph " + std::to_string(p + 1) + " is here.";
+        }
+        long_essay.push_back(paragraph);
+    }
+    const struct {
+        int paragraph, sentence, caret_past_offset;
+    } cases[] = {{6, 6, 100}, {6, 1, 100}, {2, 6, 1000}, {8, 3, 0}};
+    for (const auto& c : cases) {
+        RichTextBox box;
+        box.resize(240, 90);
+        box.show();
+        box.set_view_text(build_essay_view(long_essay));
+        const SentenceLocation where = locate_sentence(long_essay, c.paragraph, c.sentence);
+        box.make_bold(where.start, where.length);
+        box.place_caret(where.paragraph_offset + c.caret_past_offset);
+        EXPECT_TRUE(box.bold_in_view()) << c.paragraph << "/" << c.sentence;
+        EXPECT_EQ(box.caret_offset_in_view(),
+                  std::min<int>(where.paragraph_offset + c.caret_past_offset,
+                                static_cast<int>(box.view_text().size())));
+    }
+}
+
 TEST(RichTextBox, NewTextClearsTheBold) {
     RichTextBox box;
     box.set_view_text(build_essay_view(paragraphs));
