@@ -40,8 +40,9 @@ QLabel* text_label(QWidget* parent, const char* name, const QString& text, const
 } // namespace
 
 NameForm::NameForm(AppContext& context, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       context_(context) {
     setObjectName(QStringLiteral("name_form"));
     setWindowTitle(QStringLiteral("Tallaroo"));

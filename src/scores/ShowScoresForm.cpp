@@ -123,8 +123,9 @@ bool ShadowedLabel::visible() const {
 }
 
 ShowScoresForm::ShowScoresForm(AppContext& context, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       context_(context) {
     setObjectName(QStringLiteral("show_scores_form"));
     GameState& state = context_.state;

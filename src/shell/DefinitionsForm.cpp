@@ -31,8 +31,8 @@ std::string printable_text(const QString& text) {
 }
 
 DefinitionsForm::DefinitionsForm(AppContext& context, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       context_(context) {
     setObjectName(QStringLiteral("definitions_form"));
     setWindowTitle(QStringLiteral(" Tallaroo Help"));

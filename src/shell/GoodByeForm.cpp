@@ -35,8 +35,8 @@ QPixmap goodbye_picture() {
 }
 
 GoodByeForm::GoodByeForm(AppContext& context, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       context_(context) {
     setObjectName(QStringLiteral("Good_bye_form"));
     setWindowTitle(QStringLiteral("  Tallaroo"));

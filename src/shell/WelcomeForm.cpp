@@ -24,8 +24,8 @@ const char* const white_text = "color: white; background: transparent;";
 } // namespace
 
 WelcomeForm::WelcomeForm(AppContext& context, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       context_(context) {
     setObjectName(QStringLiteral("welcome_form"));
     setWindowTitle(QStringLiteral(" Welcome to Tallaroo !"));
