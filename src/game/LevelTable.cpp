@@ -12,22 +12,6 @@ int mode_for_level(int level_number) {
     return modes[level_number];
 }
 
-std::string level_menu_caption(int level_number) {
-    static const char* const captions[] = {
-        "",
-        "Level 1 - Match 3 pictures to names",
-        "Level 2 - Match 3 pictures with names to clues",
-        "Level 3 - Match 3 pictures to clues",
-        "Level 4 - Match 6 pictures with names to clues",
-        "Level 5 - Match 6 pictures to clues",
-        "Level 6 - Match 3 clues to 3 different clues, then select name",
-        "Level 7- Match 6 clues to 6 different clues, then select name"};
-    if (level_number < 1 || level_number > 7) {
-        return {};
-    }
-    return captions[level_number];
-}
-
 std::string instruction_for_mode(int game_mode) {
     switch (game_mode) {
     case mode_named_pictures:

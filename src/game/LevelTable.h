@@ -15,9 +15,6 @@ inline constexpr int mode_clue_pairs = 5;       // levels 6 and 7
 // game_mode of a game level 1..7; 0 for any other level.
 int mode_for_level(int level_number);
 
-// The Level menu caption of a game level 1..7; empty otherwise.
-std::string level_menu_caption(int level_number);
-
 // The instruction_label text of a game mode; empty for an unknown mode.
 std::string instruction_for_mode(int game_mode);
 

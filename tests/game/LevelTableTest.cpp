@@ -29,16 +29,12 @@ TEST(LevelTable, WindowCaptionSpacing) {
               " Tallaroo           Level 7          Midwestern States Part One");
 }
 
-TEST(LevelTable, InstructionsAndMenuCaptions) {
+TEST(LevelTable, InstructionsOfEachMode) {
     EXPECT_EQ(instruction_for_mode(1), "Match the clue to the picture using the mouse.");
     EXPECT_EQ(instruction_for_mode(2), "Match the clue to the picture using the mouse.");
     EXPECT_EQ(instruction_for_mode(3), "Match the picture to its name using the mouse.");
     EXPECT_EQ(instruction_for_mode(5), "Match the pair of clues that describe each object.");
     EXPECT_EQ(instruction_for_mode(4), "");
-    EXPECT_EQ(level_menu_caption(1), "Level 1 - Match 3 pictures to names");
-    EXPECT_EQ(level_menu_caption(7),
-              "Level 7- Match 6 clues to 6 different clues, then select name");
-    EXPECT_EQ(level_menu_caption(0), "");
 }
 
 } // namespace
