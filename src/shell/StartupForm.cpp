@@ -53,7 +53,8 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, const QF
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    label->setGeometry(0, top, 536, height);
+    label->adjustSize();
+    label->setGeometry((parent->width() - label->width()) / 2, top, label->width(), height);
     // White captions stay readable over the bright parts of the map.
     auto* shadow = new QGraphicsDropShadowEffect(label);
     shadow->setBlurRadius(8);
@@ -64,20 +65,29 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, const QF
 }
 } // namespace
 
+SplashCaptions add_splash_captions(QWidget* parent, const char* maker_name,
+                                   const char* product_name, const char* version_name,
+                                   const char* company_name) {
+    SplashCaptions captions;
+    captions.maker = caption(parent, maker_name, QStringLiteral("Kestrand Software's"),
+                             make_font(QStringLiteral("Arial"), 14, true), 48, 30);
+    captions.product =
+        caption(parent, product_name, QStringLiteral("Tallaroo"),
+                make_font(QStringLiteral("Times New Roman"), 48, true, true), 82, 80);
+    captions.version = caption(parent, version_name, QStringLiteral("Version 2.0"),
+                               make_font(QStringLiteral("Arial"), 12, true), 178, 24);
+    captions.company = caption(parent, company_name, QStringLiteral("Kestrand Software"),
+                               make_font(QStringLiteral("Arial"), 12), 206, 24);
+    return captions;
+}
+
 StartupForm::StartupForm(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), context_(context) {
     setObjectName(QStringLiteral("startup_form"));
     setFixedSize(536, 284);
     setAccessibleName(QStringLiteral("Tallaroo is starting"));
 
-    caption(this, "maker_label", QStringLiteral("Kestrand Software's"),
-            make_font(QStringLiteral("Arial"), 14, true), 48, 30);
-    caption(this, "product_label", QStringLiteral("Tallaroo"),
-            make_font(QStringLiteral("Times New Roman"), 48, true, true), 82, 80);
-    caption(this, "version_label", QStringLiteral("Version 2.0"),
-            make_font(QStringLiteral("Arial"), 12, true), 178, 24);
-    caption(this, "company_label", QStringLiteral("Kestrand Software"),
-            make_font(QStringLiteral("Arial"), 12), 206, 24);
+    add_splash_captions(this, "maker_label", "product_label", "version_label", "company_label");
 
     font_test_label_ = new QLabel(QStringLiteral("test font length"), this);
     font_test_label_->setObjectName(QStringLiteral("font_test_label"));

@@ -36,6 +36,18 @@ private:
     int splash_ticks_ = 0;
 };
 
+// The four white captions over the splash picture, shared with the About screen.
+struct SplashCaptions {
+    QLabel* maker = nullptr;   // "Kestrand Software's"
+    QLabel* product = nullptr; // "Tallaroo"
+    QLabel* version = nullptr; // "Version 2.0"
+    QLabel* company = nullptr; // "Kestrand Software"
+};
+// Each label is only as wide as its text, so a click beside one lands on the picture.
+SplashCaptions add_splash_captions(QWidget* parent, const char* maker_name,
+                                   const char* product_name, const char* version_name,
+                                   const char* company_name);
+
 // The splash picture, shared with the welcome and About screens.
 QPixmap splash_picture();
 // A picture of the shell's resources by file name ("goodbye.png"); null when missing.
