@@ -5,6 +5,7 @@
 #include "shell/AppContext.h"
 #include "shell/PlayMenuBar.h"
 #include "support/Fakes.h"
+#include "support/RecordingNavigator.h"
 #include "support/TempFolder.h"
 #include "ui/RichTextBox.h"
 #include "ui/Widgets.h"
@@ -22,15 +23,6 @@
 
 namespace tallaroo::testing {
 namespace {
-
-class RecordingNavigator : public Navigator {
-public:
-    void open(ScreenId screen) override { opened.push_back(screen); }
-    void close_help() override {}
-    bool help_open() const override { return false; }
-    void end_program() override {}
-    std::vector<ScreenId> opened;
-};
 
 constexpr int new_mexico_button = 30;
 constexpr int oregon_button = 36;

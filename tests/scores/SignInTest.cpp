@@ -4,8 +4,8 @@
 #include "scores/ScoreHistory.h"
 #include "shell/AppContext.h"
 #include "shell/LabelFit.h"
-#include "shell/RecordingNavigator.h"
 #include "support/Fakes.h"
+#include "support/RecordingNavigator.h"
 #include "support/TempFolder.h"
 
 #include <QFont>

@@ -1,8 +1,8 @@
 #include "shell/PlayMenuBar.h"
 
-#include "RecordingNavigator.h"
 #include "shell/AppContext.h"
 #include "support/Fakes.h"
+#include "support/RecordingNavigator.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,5 +1,4 @@
 #include "LabelFit.h"
-#include "RecordingNavigator.h"
 #include "shell/AboutForm.h"
 #include "shell/AppContext.h"
 #include "shell/DefinitionsForm.h"
@@ -7,6 +6,7 @@
 #include "shell/HelpText.h"
 #include "shell/WelcomeForm.h"
 #include "support/Fakes.h"
+#include "support/RecordingNavigator.h"
 
 #include <QAction>
 #include <QLabel>

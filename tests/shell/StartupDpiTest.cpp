@@ -1,8 +1,8 @@
-#include "RecordingNavigator.h"
 #include "shell/AppContext.h"
 #include "shell/Startup.h"
 #include "shell/StartupForm.h"
 #include "support/Fakes.h"
+#include "support/RecordingNavigator.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

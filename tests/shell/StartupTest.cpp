@@ -1,9 +1,9 @@
 #include "shell/Startup.h"
 
-#include "RecordingNavigator.h"
 #include "shell/AppContext.h"
 #include "shell/StartupForm.h"
 #include "support/Fakes.h"
+#include "support/RecordingNavigator.h"
 #include "support/TempFolder.h"
 #include "ui/Widgets.h"
 

@@ -4,6 +4,7 @@
 #include "shell/PlayMenuBar.h"
 #include "study/WrapForPrint.h"
 #include "support/Fakes.h"
+#include "support/RecordingNavigator.h"
 #include "support/TempFolder.h"
 #include "ui/RichTextBox.h"
 
@@ -18,15 +19,6 @@
 
 namespace tallaroo::testing {
 namespace {
-
-class RecordingNavigator : public Navigator {
-public:
-    void open(ScreenId screen) override { opened.push_back(screen); }
-    void close_help() override {}
-    bool help_open() const override { return false; }
-    void end_program() override {}
-    std::vector<ScreenId> opened;
-};
 
 class StudyScreenTest : public ::testing::Test {
 protected:

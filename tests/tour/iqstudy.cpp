@@ -7,6 +7,7 @@
 #include "shell/AppContext.h"
 #include "study/StudyScreen.h"
 #include "support/Fakes.h"
+#include "support/RecordingNavigator.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
@@ -22,13 +23,8 @@ namespace {
 
 using namespace tallaroo;
 
-class QuietNavigator : public Navigator {
-public:
-    void open(ScreenId) override {}
-    void close_help() override {}
-    bool help_open() const override { return false; }
-    void end_program() override {}
-};
+// Opens nothing: each picture is of one screen built by hand.
+using QuietNavigator = testing::RecordingNavigator;
 
 // The first button of another state of the question's region, so the wrong answer is a near
 // miss a player might make.

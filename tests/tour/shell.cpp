@@ -10,6 +10,7 @@
 #include "shell/GoodByeForm.h"
 #include "shell/WelcomeForm.h"
 #include "support/Fakes.h"
+#include "support/RecordingNavigator.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
@@ -26,13 +27,8 @@ namespace {
 
 using namespace tallaroo;
 
-class QuietNavigator : public Navigator {
-public:
-    void open(ScreenId) override {}
-    void close_help() override {}
-    bool help_open() const override { return false; }
-    void end_program() override {}
-};
+// Opens nothing: each picture is of one screen built by hand.
+using QuietNavigator = testing::RecordingNavigator;
 
 void append_games(const std::string& name, int level, int subject, const std::vector<int>& scores) {
     for (int s : scores) {
