@@ -5,6 +5,7 @@
 #include "game/ThreeObjectScreen.h"
 #include "shell/AppContext.h"
 #include "state/GameState.h"
+#include "support/PausedGameNavigator.h"
 #include "ui/Clock.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Printer.h"
@@ -50,29 +51,7 @@ public:
     }
 };
 
-class BenchNavigator : public Navigator {
-public:
-    AppContext* context = nullptr;
-    QPointer<GameScreenWindow> screen;
-    void open(ScreenId id) override {
-        GameScreenWindow* window = nullptr;
-        if (id == ScreenId::ThreeObjectGame) {
-            window = new ThreeObjectScreen(*context);
-        } else if (id == ScreenId::SixObjectGame) {
-            window = new SixObjectScreen(*context);
-        } else {
-            return;
-        }
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->timer1().stop();
-        window->timer2().stop();
-        window->show();
-        screen = window;
-    }
-    void close_help() override {}
-    bool help_open() const override { return false; }
-    void end_program() override {}
-};
+using BenchNavigator = tallaroo::testing::PausedGameNavigator;
 
 // A copy of the bundled content as the working folder, since the screens open files by name.
 struct Content {

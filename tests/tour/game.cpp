@@ -8,6 +8,7 @@
 #include "game/ThreeObjectScreen.h"
 #include "shell/AppContext.h"
 #include "support/Fakes.h"
+#include "support/PausedGameNavigator.h"
 #include "ui/Widgets.h"
 
 #include <QAbstractButton>
@@ -25,31 +26,7 @@ namespace {
 
 using namespace tallaroo;
 
-// Opens the game screens for real, with their timers stopped: the tour ticks them itself.
-class TourNavigator : public Navigator {
-public:
-    AppContext* context = nullptr;
-    QPointer<GameScreenWindow> screen;
-
-    void open(ScreenId id) override {
-        GameScreenWindow* window = nullptr;
-        if (id == ScreenId::ThreeObjectGame) {
-            window = new ThreeObjectScreen(*context);
-        } else if (id == ScreenId::SixObjectGame) {
-            window = new SixObjectScreen(*context);
-        } else {
-            return;
-        }
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->timer1().stop();
-        window->timer2().stop();
-        window->show();
-        screen = window;
-    }
-    void close_help() override {}
-    bool help_open() const override { return false; }
-    void end_program() override {}
-};
+using TourNavigator = testing::PausedGameNavigator;
 
 class Tour {
 public:

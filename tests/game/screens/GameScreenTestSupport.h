@@ -8,6 +8,7 @@
 #include "shell/AppContext.h"
 #include "shell/PlayMenuBar.h"
 #include "state/Navigator.h"
+#include "support/PausedGameNavigator.h"
 #include "support/TempFolder.h"
 #include "ui/RichTextBox.h"
 #include "ui/Widgets.h"
@@ -23,41 +24,18 @@
 
 namespace tallaroo::testing {
 
-// Opens the game screens for real and records every other screen it is asked for.
-struct RecordingNavigator : Navigator {
-    AppContext* context = nullptr;
-    std::vector<ScreenId> opened;
-    QPointer<GameScreenWindow> screen;
-    bool ended = false;
-
-    // How many game windows were showing whenever a screen was opened.
+// Opens the game screens for real and counts the game windows showing at each hand-over.
+struct GameScreenNavigator : PausedGameNavigator {
     std::vector<int> game_windows_showing;
 
-    void open(ScreenId id) override {
-        opened.push_back(id);
+protected:
+    void opening(ScreenId) override {
         int showing = 0;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             showing += qobject_cast<GameScreenWindow*>(window) != nullptr && window->isVisible();
         }
         game_windows_showing.push_back(showing);
-        GameScreenWindow* window = nullptr;
-        if (id == ScreenId::ThreeObjectGame) {
-            window = new ThreeObjectScreen(*context);
-        } else if (id == ScreenId::SixObjectGame) {
-            window = new SixObjectScreen(*context);
-        } else {
-            return;
-        }
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        // Tests tick the timers themselves.
-        window->timer1().stop();
-        window->timer2().stop();
-        window->show();
-        screen = window;
     }
-    void close_help() override {}
-    bool help_open() const override { return false; }
-    void end_program() override { ended = true; }
 };
 
 // Essay n of a state: paragraph p reads "Paragraph p of NAME begins here." and one more
@@ -229,7 +207,7 @@ protected:
 
     TempFolder folder;
     FakeServices fakes;
-    RecordingNavigator navigator;
+    GameScreenNavigator navigator;
     std::unique_ptr<AppContext> context;
 };
 
