@@ -16,7 +16,7 @@ AboutForm::AboutForm(AppContext&, QWidget* parent)
     setAccessibleName(QStringLiteral("About Tallaroo"));
     setFixedSize(536, 284);
     const SplashCaptions captions =
-        add_splash_captions(this, "Label4", "Label1", "Label5", "Label6");
+        add_splash_captions(this, true, "Label4", "Label1", "Label5", "Label6");
     version_label_ = captions.version;
     company_label_ = captions.company;
     centre_on_screen(this);

@@ -46,15 +46,19 @@ QPixmap splash_picture() {
 }
 
 namespace {
-QLabel* caption(QWidget* parent, const char* name, const QString& text, const QFont& font, int top,
-                int height) {
+QLabel* caption(QWidget* parent, bool fit_to_text, const char* name, const QString& text,
+                const QFont& font, int top, int height) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    label->adjustSize();
-    label->setGeometry((parent->width() - label->width()) / 2, top, label->width(), height);
+    if (fit_to_text) {
+        label->adjustSize();
+        label->setGeometry((parent->width() - label->width()) / 2, top, label->width(), height);
+    } else {
+        label->setGeometry(0, top, parent->width(), height);
+    }
     // White captions stay readable over the bright parts of the map.
     auto* shadow = new QGraphicsDropShadowEffect(label);
     shadow->setBlurRadius(8);
@@ -65,19 +69,20 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, const QF
 }
 } // namespace
 
-SplashCaptions add_splash_captions(QWidget* parent, const char* maker_name,
+SplashCaptions add_splash_captions(QWidget* parent, bool fit_to_text, const char* maker_name,
                                    const char* product_name, const char* version_name,
                                    const char* company_name) {
     SplashCaptions captions;
-    captions.maker = caption(parent, maker_name, QStringLiteral("Kestrand Software's"),
+    captions.maker = caption(parent, fit_to_text, maker_name, QStringLiteral("Kestrand Software's"),
                              make_font(QStringLiteral("Arial"), 14, true), 48, 30);
     captions.product =
-        caption(parent, product_name, QStringLiteral("Tallaroo"),
+        caption(parent, fit_to_text, product_name, QStringLiteral("Tallaroo"),
                 make_font(QStringLiteral("Times New Roman"), 48, true, true), 82, 80);
-    captions.version = caption(parent, version_name, QStringLiteral("Version 2.0"),
+    captions.version = caption(parent, fit_to_text, version_name, QStringLiteral("Version 2.0"),
                                make_font(QStringLiteral("Arial"), 12, true), 178, 24);
-    captions.company = caption(parent, company_name, QStringLiteral("Kestrand Software"),
-                               make_font(QStringLiteral("Arial"), 12), 206, 24);
+    captions.company =
+        caption(parent, fit_to_text, company_name, QStringLiteral("Kestrand Software"),
+                make_font(QStringLiteral("Arial"), 12), 206, 24);
     return captions;
 }
 
@@ -87,7 +92,8 @@ StartupForm::StartupForm(AppContext& context, QWidget* parent)
     setFixedSize(536, 284);
     setAccessibleName(QStringLiteral("Tallaroo is starting"));
 
-    add_splash_captions(this, "maker_label", "product_label", "version_label", "company_label");
+    add_splash_captions(this, false, "maker_label", "product_label", "version_label",
+                        "company_label");
 
     font_test_label_ = new QLabel(QStringLiteral("test font length"), this);
     font_test_label_->setObjectName(QStringLiteral("font_test_label"));

@@ -43,8 +43,10 @@ struct SplashCaptions {
     QLabel* version = nullptr; // "Version 2.0"
     QLabel* company = nullptr; // "Kestrand Software"
 };
-// Each label is only as wide as its text, so a click beside one lands on the picture.
-SplashCaptions add_splash_captions(QWidget* parent, const char* maker_name,
+// With fit_to_text each label is only as wide as its text, so a click beside one lands on the
+// picture; without, the labels span the window and measure nothing, which keeps font loading
+// out of the splash screen's way to the display.
+SplashCaptions add_splash_captions(QWidget* parent, bool fit_to_text, const char* maker_name,
                                    const char* product_name, const char* version_name,
                                    const char* company_name);
 
