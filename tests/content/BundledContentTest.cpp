@@ -92,8 +92,8 @@ TEST_F(BundledContent, EveryClueMarksTheSentenceItIsTiedTo) {
             }
             const auto found = expected.find({n, c});
             ASSERT_NE(found, expected.end()) << state.state_name[n] << " clue " << c;
-            EXPECT_EQ(bold, found->second) << state.state_name[n] << " clue " << c << ": "
-                                           << state.clue_text[n][c];
+            EXPECT_EQ(bold, found->second)
+                << state.state_name[n] << " clue " << c << ": " << state.clue_text[n][c];
             ++checked;
         }
     }
@@ -102,9 +102,9 @@ TEST_F(BundledContent, EveryClueMarksTheSentenceItIsTiedTo) {
 
 TEST_F(BundledContent, GeneratedFilesAreUpToDateWithTheirSource) {
     int status = 0;
-    const std::string out = run(
-        "python3 '" + (source_dir / "tools" / "gen_content.py").string() + "' --verify 2>&1",
-        &status);
+    const std::string out =
+        run("python3 '" + (source_dir / "tools" / "gen_content.py").string() + "' --verify 2>&1",
+            &status);
     EXPECT_EQ(status, 0) << out;
 }
 
@@ -114,8 +114,8 @@ TEST_F(BundledContent, EveryStateHasItsPicturesAndEveryEffectItsSound) {
         EXPECT_TRUE(fs::exists(data_dir / small_picture_name(n))) << small_picture_name(n);
     }
     EXPECT_TRUE(fs::exists(data_dir / sign_in_background_name));
-    for (const char* sound : {"tada.wav", "good.wav", "excellent.wav", "yes2.wav",
-                              "greatjob.wav", "M_Error.wav", "5applaus.wav", "Musica.wav"}) {
+    for (const char* sound : {"tada.wav", "good.wav", "excellent.wav", "yes2.wav", "greatjob.wav",
+                              "M_Error.wav", "5applaus.wav", "Musica.wav"}) {
         EXPECT_TRUE(fs::exists(data_dir / sound)) << sound;
     }
 }
