@@ -31,17 +31,6 @@ struct MenuNames {
 MenuNames names_for(PlayScreenKind kind) {
     switch (kind) {
     case PlayScreenKind::ThreeObjectGame:
-        return {"Level ",
-                "Subject ",
-                "settings_m",
-                "Settings ",
-                "sound_m",
-                "sound_menu",
-                "help_m",
-                "Help ",
-                "scoring_menu",
-                "exit_menu",
-                "IQ Test - Answer 20 Questions"};
     case PlayScreenKind::Study:
         return {"Level ",
                 "Subject ",
