@@ -110,24 +110,12 @@ GameScreenWindow::GameScreenWindow(GameScreen screen, PlayScreenKind menu_kind, 
     hooks.clear_running_values = [this] { model_.clear_running_values(); };
     menu_bar_ = new PlayMenuBar(menu_kind, context_, this, hooks);
 
-    board_ = new QWidget(this);
-    board_->setObjectName(QStringLiteral("board"));
+    board_ = add_play_client_area(this, menu_bar_, QStringLiteral("board"),
+                                  QSize(board_width, board_height), Qt::white);
     board_->setAccessibleName(QStringLiteral("Game board"));
-    board_->setFixedSize(board_width, board_height);
-    board_->setAutoFillBackground(true);
-    QPalette white = board_->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    board_->setPalette(white);
     // The board is laid out in pixels for a 96 dpi display; on a display with larger fonts
     // the texts keep their pixel sizes so that they still fit their cards and labels.
     font_scale_ = board_->logicalDpiY() > 0 ? 96.0 / board_->logicalDpiY() : 1.0;
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(menu_bar_);
-    layout->addWidget(board_);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     build_widgets();
 

@@ -55,20 +55,8 @@ void IqTestScreen::build_controls() {
     hooks.clear_running_values = [this] { context_.iq_test.restart(); };
     menu_bar_ = new PlayMenuBar(PlayScreenKind::IqTest, context_, this, std::move(hooks));
 
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("client_area"));
-    client_->setFixedSize(client_width, client_height);
-    client_->setAutoFillBackground(true);
-    QPalette back = client_->palette();
-    back.setColor(QPalette::Window, QColor(0xE9, 0xEF, 0xF7));
-    client_->setPalette(back);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(menu_bar_);
-    layout->addWidget(client_);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    client_ = add_play_client_area(this, menu_bar_, QStringLiteral("client_area"),
+                                   QSize(client_width, client_height), QColor(0xE9, 0xEF, 0xF7));
 
     question_label_ = make_label(client_, "question_label", QRect(margin, 10, content_width, 54));
     question_label_->setFont(make_font(QStringLiteral("Arial"), 11, true));

@@ -134,18 +134,8 @@ ShowScoresForm::ShowScoresForm(AppContext& context, QWidget* parent)
     hooks.set_closing_by_program = [this](int value) { closing_by_program_ = value; };
     hooks.closing_by_program = [this] { return closing_by_program_; };
     menu_bar_ = new PlayMenuBar(PlayScreenKind::ScoreSummary, context_, this, hooks);
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("summary_client"));
-    client_->setFixedSize(client_width, client_height);
-    client_->setAutoFillBackground(true);
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, QColor(10, 24, 86));
-    client_->setPalette(palette);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(menu_bar_);
-    layout->addWidget(client_);
+    client_ = add_play_client_area(this, menu_bar_, QStringLiteral("summary_client"),
+                                   QSize(client_width, client_height), QColor(10, 24, 86));
     build_client();
     build_promotion_panel();
 

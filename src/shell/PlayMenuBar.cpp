@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <array>
 
@@ -293,6 +294,26 @@ void PlayMenuBar::handle_close_event(QCloseEvent* event) {
     } else {
         event->ignore();
     }
+}
+
+QWidget* add_play_client_area(QWidget* window, PlayMenuBar* menu_bar, const QString& name,
+                              QSize size, const QColor& back) {
+    auto* client = new QWidget(window);
+    client->setObjectName(name);
+    client->setFixedSize(size);
+    if (back.isValid()) {
+        client->setAutoFillBackground(true);
+        QPalette palette = client->palette();
+        palette.setColor(QPalette::Window, back);
+        client->setPalette(palette);
+    }
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menu_bar);
+    layout->addWidget(client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    return client;
 }
 
 } // namespace tallaroo

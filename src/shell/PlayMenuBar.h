@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QMenuBar>
 #include <functional>
 
@@ -65,5 +66,10 @@ private:
     QAction* subjects_[8] = {};
     QAction* sounds_[2] = {};
 };
+
+// Lays out a play screen: the menu bar above a client area of a fixed size (filled with the
+// back colour when one is given), the window sized to fit them. Gives the client area.
+QWidget* add_play_client_area(QWidget* window, PlayMenuBar* menu_bar, const QString& name,
+                              QSize size, const QColor& back = QColor());
 
 } // namespace tallaroo

@@ -50,16 +50,8 @@ void StudyScreen::build_controls() {
     // The menus reset rounds_played themselves, which is all the study keeps across pages.
     menu_bar_ = new PlayMenuBar(PlayScreenKind::Study, context_, this, PlayMenuBar::Hooks{});
 
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("client_area"));
-    client_->setFixedSize(client_width, client_height);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(menu_bar_);
-    layout->addWidget(client_);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    client_ = add_play_client_area(this, menu_bar_, QStringLiteral("client_area"),
+                                   QSize(client_width, client_height));
 
     auto* status = new QFrame(client_);
     status->setObjectName(QStringLiteral("status_line"));
