@@ -512,6 +512,9 @@ void GameScreenWindow::apply_essay_box(int index, const EssayBoxView& view) {
     RichTextBox* box = fact_list_rich_[index];
     if (!view.visible) {
         set_visible(box, false);
+        // Every opening rebuilds the text and places the caret again, even for the essay
+        // shown last, whose caret the player may have moved.
+        essay_shown_[index] = EssayShown{};
         return;
     }
     set_geometry(box, to_rect(view.rect));

@@ -133,6 +133,37 @@ TEST_F(GameScreenReview, SixCardsOpenTheEssayAtTheClueWithItsSentenceBold) {
               from_cp1252(bold_sentence_of_clue(state(), dealt(1), model().dealt().dealt_clue[1])));
 }
 
+// Each opening of the panel starts the essay afresh, wherever the player left the caret the
+// time before, also when the same essay is opened again.
+TEST_F(GameScreenReview, ReopenedEssayStartsAgainWhereItsOpeningPlacesTheCaret) {
+    struct Case {
+        int level;
+        int button;
+    };
+    for (const Case& c : {Case{6, 1}, Case{4, 3}, Case{7, 2}}) {
+        SCOPED_TRACE(c.level);
+        start_game(c.level);
+        play_round_to_review();
+        const QString essay = indexed("command_facts", c.button);
+        auto* panel = control<RichTextBox>("fact_list_rich_0");
+        click(essay);
+        const int placed = panel->caret_offset_in_view();
+        const QString bold = panel->bold_text();
+        // The player reads on to the end of the essay and closes it.
+        QTextCursor end = panel->textCursor();
+        end.movePosition(QTextCursor::End);
+        panel->setTextCursor(end);
+        ASSERT_NE(panel->caret_offset_in_view(), placed);
+        click("Command_off");
+        click(essay);
+        EXPECT_EQ(panel->caret_offset_in_view(), placed);
+        EXPECT_EQ(panel->bold_text(), bold);
+        context->state.switching_screens = flag_true;
+        screen().close();
+        flush_deletes();
+    }
+}
+
 TEST_F(GameScreenReview, LevelSevenEssayShowsFromTheTopWithNothingBold) {
     start_game(7);
     play_round_to_review();
