@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTimer>
 
 namespace tallaroo {
 
@@ -130,10 +131,13 @@ bool RichTextBox::bold_in_view() const {
 
 void RichTextBox::showEvent(QShowEvent* event) {
     QTextEdit::showEvent(event);
-    // A box filled while hidden learns its real size only now.
+    // A box filled while hidden learns its real size, and lays its text out again, only once
+    // it is shown: scroll when that is done.
     if (caret_placed_) {
-        ensureCursorVisible();
-        reveal_bold();
+        QTimer::singleShot(0, this, [this] {
+            ensureCursorVisible();
+            reveal_bold();
+        });
     }
 }
 

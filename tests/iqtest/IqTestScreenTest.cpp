@@ -136,10 +136,25 @@ TEST_F(IqTestScreenTest, TheCaretStandsAThousandPastTheCluesParagraphInALongEssa
     EXPECT_EQ(essay->caret_offset_in_view(), paragraph_offset + 1000);
     EXPECT_EQ(essay->bold_text(),
               " Paragraph 2 sentence 2 tells one more thing about the far north.");
-    // Once shown, the box has scrolled away from the top towards the caret.
+    // Once shown, the box has scrolled away from the top towards the caret, and the clue's
+    // sentence is in sight.
     click(screen->answer_button(0));
     QCoreApplication::processEvents();
     EXPECT_GT(essay->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(essay->bold_in_view());
+}
+
+TEST_F(IqTestScreenTest, AnsweringShowsTheEssayWithTheCluesSentenceInSight) {
+    // Long paragraphs: the caret 1000 past the clue's paragraph lies well below the sentence.
+    folder.copy_fixture("ui_essay_long_paragraphs.txt", "states1.txt");
+    fakes.random.push(draw_for_pick(1, 19)); // Alaska's first clue: paragraph 2, sentence 2
+    auto screen = open_screen();
+    ASSERT_EQ(screen->question().answer_name, "ALASKA");
+    auto* essay = child<RichTextBox>(screen.get(), "fact_list_rich");
+    click(screen->answer_button(0));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(essay->isVisible());
+    EXPECT_TRUE(essay->bold_in_view());
 }
 
 TEST_F(IqTestScreenTest, AWrongClickShowsBothLinesTheEssayAndContinue) {

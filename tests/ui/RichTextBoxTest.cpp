@@ -1,7 +1,11 @@
 #include "ui/RichTextBox.h"
 
 #include "content/EssayReader.h"
+#include "support/TempFolder.h"
+#include "ui/Widgets.h"
 
+#include <QCoreApplication>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace tallaroo {
@@ -63,6 +67,30 @@ TEST(RichTextBox, CaretPlacementKeepsTheBoldSentenceInView) {
                   std::min<int>(where.paragraph_offset + c.caret_past_offset,
                                 static_cast<int>(box.view_text().size())));
     }
+}
+
+TEST(RichTextBox, BoxFilledWhileHiddenShowsTheBoldSentenceWhenShown) {
+    // An essay of long paragraphs in a box like the IQ test's, filled and shown before its
+    // window is, with the caret 1000 past the clue's paragraph.
+    std::ifstream in(testing::fixture_path("ui_essay_long_paragraphs.txt"), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto paragraphs = split_paragraphs(text);
+    QWidget window;
+    window.resize(680, 456);
+    auto* box = new RichTextBox(&window);
+    box->setGeometry(20, 72, 640, 236);
+    box->setFont(make_font(QStringLiteral("Arial"), 10));
+    box->set_right_margin(30);
+    box->hide();
+    box->set_view_text(build_essay_view(paragraphs));
+    const SentenceLocation where = locate_sentence(paragraphs, 2, 1);
+    box->make_bold(where.start, where.length);
+    box->place_caret(where.paragraph_offset + 1000);
+    // Shown while its window is still hidden: the box sees its real size only with the window.
+    box->show();
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box->bold_in_view());
 }
 
 TEST(RichTextBox, NewTextClearsTheBold) {
