@@ -15,7 +15,12 @@ ThreeObjectScreen::ThreeObjectScreen(AppContext& context, QWidget* parent)
 QPoint ThreeObjectScreen::reward_place(const QSize& size, const LabelView&) const {
     // The label's own place lies below the board, out of sight. It grows centred over the
     // question instead, which has been answered by then, and leaves the answer and the
-    // circled card in view.
+    // circled card in view. Once "Continue" has taken the question away the label goes back
+    // below the board for the rest of its hold, so that it does not cover the review's names
+    // and clues.
+    if (!view().zany_q.visible) {
+        return QPoint(92, board()->height() + 2);
+    }
     return QPoint((board()->width() - size.width()) / 2, std::max(0, 60 - size.height() / 2));
 }
 

@@ -182,6 +182,26 @@ TEST_F(GameScreenPlay, RightZanyAnswerCirclesTheMiddleCardAndGrowsTheReward) {
     EXPECT_EQ(model().values().round_score, score_before + 5);
 }
 
+TEST_F(GameScreenPlay, ThreeObjectRewardLeavesTheReviewUncoveredWhenContinueComesEarly) {
+    start_game(2);
+    play_perfect_round();
+    answer_zany(true);
+    tick1(4);
+    QLabel* reward = label("reward");
+    ASSERT_TRUE(screen().board()->rect().intersects(reward->geometry()));
+    // "Continue" during the hold: the review is laid out while the label is still held.
+    click("CONTINUE_COMMAND");
+    tick2();
+    ASSERT_TRUE(frame(0)->isVisible());
+    EXPECT_FALSE(screen().board()->rect().intersects(reward->geometry()));
+    for (int i = 0; i < 6; ++i) {
+        QLabel* review_label = label(indexed("capsule_title", i));
+        EXPECT_EQ(screen().board()->childAt(review_label->geometry().center()), review_label) << i;
+    }
+    tick1(20);
+    EXPECT_FALSE(reward->isVisible());
+}
+
 TEST_F(GameScreenPlay, SixObjectRewardGrowsWithinTheWindowFromItsPlace) {
     start_game(5);
     play_perfect_round();
