@@ -205,6 +205,8 @@ void GameScreenWindow::build_widgets() {
         box->setAccessibleName(QStringLiteral("Essay %1").arg(i + 1));
         box->setFont(make_font(QStringLiteral("Arial"), 9 * font_scale_));
         box->setFrameShape(QFrame::Box);
+        // The box scrolls in the review, whose board shows the not-allowed pointer elsewhere.
+        box->setCursor(Qt::ArrowCursor);
         fact_list_rich_[i] = box;
         stack(box, v.fact_list_rich[i]);
     }
@@ -674,6 +676,17 @@ void GameScreenWindow::render() {
     }
     keep_text_clear_of_pictures();
     apply_stacking();
+
+    // Frames, panels and the status bar take no pointer of their own; in the review they show
+    // the not-allowed pointer like every other control there that does not act.
+    const bool reviewed = model_.phase() == RoundPhase::Reviewed;
+    if (board_->testAttribute(Qt::WA_SetCursor) != reviewed) {
+        if (reviewed) {
+            board_->setCursor(no_drop_cursor());
+        } else {
+            board_->unsetCursor();
+        }
+    }
 }
 
 } // namespace tallaroo

@@ -67,6 +67,40 @@ TEST_F(GameScreenReview, ColumnsShowEachStateWithItsEssayAndTheClueSentenceInBol
     EXPECT_FALSE(shown("command_facts_0"));
 }
 
+// The pointer a player sees over a spot of the board: that of the control in front there, or
+// of the nearest of its parents that sets one.
+static Qt::CursorShape pointer_at(QWidget* board, const QPoint& at) {
+    QWidget* w = board->childAt(at);
+    for (w = w ? w : board; w != nullptr; w = w->parentWidget()) {
+        if (w->testAttribute(Qt::WA_SetCursor)) {
+            return w->cursor().shape();
+        }
+    }
+    return Qt::ArrowCursor;
+}
+
+TEST_F(GameScreenReview, ColumnsAndStatusBarShowTheNotAllowedPointerButTheEssayBoxesScroll) {
+    start_game(2);
+    QWidget* board = screen().board();
+    const QPoint status = label("score_status_label")->geometry().center();
+    EXPECT_EQ(pointer_at(board, status), Qt::ArrowCursor);
+    play_round_to_review();
+    // Inside column 0, below its essay box.
+    const QPoint column(20, 482);
+    ASSERT_TRUE(frame(0)->shape_rect().contains(column));
+    EXPECT_EQ(pointer_at(board, column), Qt::ForbiddenCursor);
+    EXPECT_EQ(pointer_at(board, status), Qt::ForbiddenCursor);
+    EXPECT_EQ(pointer_at(board, control("Image1_1")->geometry().center()), Qt::ForbiddenCursor);
+    auto* box = control<RichTextBox>("fact_list_rich_0");
+    const QPoint scroll_bar(box->geometry().right() - 3, box->geometry().center().y());
+    EXPECT_NE(pointer_at(board, scroll_bar), Qt::ForbiddenCursor);
+    EXPECT_TRUE(shows_hand(control("play_again_command")));
+    // The next round's board shows no forbidden pointer between its cards.
+    click("play_again_command");
+    flush_deletes();
+    EXPECT_EQ(pointer_at(screen().board(), QPoint(290, 250)), Qt::ArrowCursor);
+}
+
 TEST_F(GameScreenReview, RowsOpenTheWholeEssayInThePanelAndGoBackClosesIt) {
     start_game(6);
     play_round_to_review();
