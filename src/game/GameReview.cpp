@@ -171,6 +171,9 @@ void GameModel::lay_out_review_rows(bool after_game_over) {
         const double second_name_left = second_picture_left - (after_game_over ? 20 : 16);
         show_label(second_name, name, Rect{second_name_left, row_top + 10, 155, 20},
                    review_font("Arial", name_size(name, 10), true), TextAlign::Centre);
+        // The name starts left of the second clue's end; a white back would hide the end of
+        // the clue's first line.
+        second_name.transparent = true;
         bring_to_front(second_name);
 
         ButtonView& essay = view_.command_facts[r];

@@ -140,6 +140,36 @@ TEST_F(GameScreenReview, RowsOpenTheWholeEssayInThePanelAndGoBackClosesIt) {
     EXPECT_FALSE(shown("fact_list_background"));
 }
 
+// No label in front of a review clue paints its back over the clue's text, before or after
+// the Game Over banner (the second name of a row starts left of the second clue's end).
+TEST_F(GameScreenReview, RowLabelsInFrontLeaveEveryClueReadable) {
+    // Region 4 has six states: two rounds of three, the second laid out after Game Over.
+    start_game(6, 4);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 2) {
+            click("play_again_command");
+            flush_deletes();
+        }
+        play_round_to_review();
+        const QObjectList& stack = screen().board()->children();
+        for (int clue_index = 3; clue_index < 9; ++clue_index) {
+            QLabel* clue = label(indexed("capsule_title", clue_index));
+            const QRect text = clue->contentsRect().translated(clue->pos());
+            for (int i = 0; i < 12; ++i) {
+                QLabel* other = label(indexed("capsule_title", i));
+                if (other == clue || !other->isVisible() ||
+                    stack.indexOf(other) < stack.indexOf(clue)) {
+                    continue;
+                }
+                EXPECT_FALSE(other->autoFillBackground() && other->geometry().intersects(text))
+                    << other->objectName().toStdString() << " covers "
+                    << clue->objectName().toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(GameScreenReview, SixCardsOpenTheEssayAtTheClueWithItsSentenceBold) {
     start_game(4);
     play_round_to_review();
