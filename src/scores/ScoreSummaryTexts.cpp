@@ -3,7 +3,9 @@
 namespace tallaroo {
 
 std::string signed_text(int value) {
-    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+    std::string text = value < 0 ? std::string() : std::string(" ");
+    text += std::to_string(value);
+    return text;
 }
 
 std::string summary_window_caption(int level_number, const std::string& subject_name) {
