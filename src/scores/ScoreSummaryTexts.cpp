@@ -30,7 +30,9 @@ std::string rank_for_caption(int recent_count) {
 std::string high_scores_line(const std::vector<int>& best_scores) {
     std::string line = "Your Highest Scores:  ";
     for (int score : best_scores) {
-        line += " " + std::to_string(score) + "   ";
+        line += ' ';
+        line += std::to_string(score);
+        line += "   ";
     }
     return line;
 }
