@@ -193,7 +193,9 @@ void GameScreenWindow::build_widgets() {
     };
     auto button = [this](const QString& name) {
         auto* b = add(new QPushButton(board_), name);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Enter or Space on a focused button acts as a click does.
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setAutoDefault(true);
         set_clickable(b, true);
         return b;
     };
@@ -507,7 +509,13 @@ void GameScreenWindow::apply_button(QPushButton* button, const ButtonView& view,
         shown.back = back;
     }
     set_geometry(button, own_place ? *own_place : to_rect(view.rect));
+    const bool appears = !button->isVisibleTo(board_);
     set_visible(button, true);
+    // The way on (Continue, the next round, Go Back) takes the keyboard when it appears.
+    if (appears &&
+        (button == continue_command_ || button == play_again_command_ || button == command_off_)) {
+        button->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void GameScreenWindow::apply_essay_box(int index, const EssayBoxView& view) {

@@ -1,6 +1,8 @@
 #include "GameScreenTestSupport.h"
 #include "content/Sounds.h"
 
+#include <QPushButton>
+
 namespace tallaroo::testing {
 namespace {
 
@@ -180,6 +182,20 @@ TEST_F(GameScreenPlay, RightZanyAnswerCirclesTheMiddleCardAndGrowsTheReward) {
     // Further clicks on the zany cards do nothing.
     click_card(4);
     EXPECT_EQ(model().values().round_score, score_before + 5);
+}
+
+TEST_F(GameScreenPlay, EnterOnTheContinueThatAppearsGoesOnAsAClickDoes) {
+    start_game(2);
+    play_perfect_round();
+    answer_zany(true);
+    auto* continue_command = control<QPushButton>("CONTINUE_COMMAND");
+    ASSERT_TRUE(continue_command->isVisible());
+    EXPECT_EQ(screen().focusWidget(), continue_command);
+    QTest::keyClick(continue_command, Qt::Key_Return);
+    tick2();
+    EXPECT_TRUE(frame(0)->isVisible());
+    // The review's own way on takes the keyboard in turn.
+    EXPECT_EQ(screen().focusWidget(), control<QPushButton>("play_again_command"));
 }
 
 TEST_F(GameScreenPlay, ThreeObjectRewardLeavesTheReviewUncoveredWhenContinueComesEarly) {
