@@ -152,6 +152,10 @@ void IqTestScreen::ask_question() {
     correct_answer_label_->hide();
     reward_->hide();
     fact_list_rich_->hide();
+    // The keyboard starts on no answer: a key pressed once too often after "Continue" must
+    // not answer the next question. Tab still reaches every button.
+    client_->setFocusPolicy(Qt::ClickFocus);
+    client_->setFocus(Qt::OtherFocusReason);
 
     question_ = ask_next_question(context_.iq_test, state, context_.services.random,
                                   context_.services.clock);

@@ -157,6 +157,19 @@ TEST_F(IqTestScreenTest, AnsweringShowsTheEssayWithTheCluesSentenceInSight) {
     EXPECT_TRUE(essay->bold_in_view());
 }
 
+TEST_F(IqTestScreenTest, AKeyPressedRightAfterOpeningAnswersNothing) {
+    auto screen = open_oregon_question();
+    QWidget* focused = screen->focusWidget();
+    ASSERT_NE(focused, nullptr);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_NE(focused, screen->answer_button(i)) << i;
+    }
+    QTest::keyClick(focused, Qt::Key_Space);
+    QTest::keyClick(focused, Qt::Key_Return);
+    EXPECT_TRUE(screen->answer_button(0)->isVisible());
+    EXPECT_FALSE(child<QLabel>(screen.get(), "correct_answer_label")->isVisible());
+}
+
 TEST_F(IqTestScreenTest, AWrongClickShowsBothLinesTheEssayAndContinue) {
     auto screen = open_oregon_question();
     click(screen->answer_button(new_mexico_button));
