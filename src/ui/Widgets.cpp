@@ -11,6 +11,15 @@
 #include <QScreen>
 #include <QWidget>
 
+// Resources of a static library are registered by hand, once.
+static void register_ui_resources() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(ui_resources);
+        return true;
+    }();
+    (void)registered;
+}
+
 namespace tallaroo {
 
 QString from_cp1252(const std::string& bytes) {
@@ -40,8 +49,13 @@ std::optional<std::string> to_cp1252(const QString& text) {
 }
 
 namespace {
-QCursor draw_hand_cursor() {
+QCursor make_hand_cursor() {
+    register_ui_resources();
     // A pointing hand, index finger up; the hot spot is the fingertip.
+    const QPixmap drawn(QStringLiteral(":/ui/hand.png"));
+    if (!drawn.isNull()) {
+        return QCursor(drawn, 12, 1);
+    }
     QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -66,7 +80,7 @@ QCursor draw_hand_cursor() {
 } // namespace
 
 const QCursor& hand_cursor() {
-    static const QCursor cursor = draw_hand_cursor();
+    static const QCursor cursor = make_hand_cursor();
     return cursor;
 }
 
