@@ -66,6 +66,26 @@ struct Content {
     }
 };
 
+// Quiet services and the game state over the bundled content, as start-up leaves it.
+struct BenchGame {
+    Content content;
+    StillClock clock;
+    StdRandomSource random{7};
+    Silence sound;
+    NoPrinter printer;
+    AlwaysYes messages;
+    BenchNavigator navigator;
+    AppContext context{Services{clock, random, sound, printer, messages}, navigator};
+    bool ready = false;
+
+    BenchGame() {
+        navigator.context = &context;
+        set_fixed_geography(context.state);
+        set_startup_defaults(context.state);
+        ready = load_clue_catalogue(context.state).usable();
+    }
+};
+
 QWidget* find(GameScreenWindow& screen, const QString& name) {
     return screen.board()->findChild<QWidget*>(name);
 }
@@ -143,22 +163,13 @@ void play_to_review(GameScreenWindow& screen, const GameState& state) {
 }
 
 void continue_to_next_board(benchmark::State& bench, int level) {
-    Content content;
-    StillClock clock;
-    StdRandomSource random(7);
-    Silence sound;
-    NoPrinter printer;
-    AlwaysYes messages;
-    BenchNavigator navigator;
-    AppContext context(Services{clock, random, sound, printer, messages}, navigator);
-    navigator.context = &context;
-    GameState& state = context.state;
-    set_fixed_geography(state);
-    set_startup_defaults(state);
-    if (!load_clue_catalogue(state).usable()) {
+    BenchGame game;
+    if (!game.ready) {
         bench.SkipWithError("no usable clue catalogue in data/");
         return;
     }
+    BenchNavigator& navigator = game.navigator;
+    GameState& state = game.context.state;
     state.player_name = "Bench Player";
     state.sound_on = flag_false;
     auto new_game = [&] {
@@ -219,22 +230,13 @@ void continue_to_next_board(benchmark::State& bench, int level) {
 // One 100 ms tick on a board waiting for the player: the model's steps and the view shown
 // again. It runs ten times a second for as long as a game screen is open.
 void idle_timer1_tick(benchmark::State& bench, int level) {
-    Content content;
-    StillClock clock;
-    StdRandomSource random(7);
-    Silence sound;
-    NoPrinter printer;
-    AlwaysYes messages;
-    BenchNavigator navigator;
-    AppContext context(Services{clock, random, sound, printer, messages}, navigator);
-    navigator.context = &context;
-    GameState& state = context.state;
-    set_fixed_geography(state);
-    set_startup_defaults(state);
-    if (!load_clue_catalogue(state).usable()) {
+    BenchGame game;
+    if (!game.ready) {
         bench.SkipWithError("no usable clue catalogue in data/");
         return;
     }
+    BenchNavigator& navigator = game.navigator;
+    GameState& state = game.context.state;
     state.level_number = level;
     state.subject_index = 0;
     navigator.open(screen_for_level(level));
