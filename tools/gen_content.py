@@ -11,7 +11,8 @@ Both are CP-1252 text with CR LF line ends, in the exact layout the game reads.
 
   gen_content.py                write data/ (needs all 50 states)
   gen_content.py --partial      write data/ from whatever states exist
-  gen_content.py --check [N..]  validate only (optionally just states N..)
+  gen_content.py --check [N..]  validate only (optionally just states N..), including how the
+                                content reads: reading level (tools/readability.py)
   gen_content.py --verify       fail when data/ differs from a fresh build
 
 Standard library only.
@@ -439,8 +440,32 @@ def load_sources(source_dir):
     return loaded, report
 
 
-def check_all(source_dir, only=None):
-    """Check every state file; returns (report, states by number, summary rows, missing numbers)."""
+def check_quality(report, states):
+    """The checks of how the content reads and plays, over the states that passed the format checks.
+
+    They run with --check only: a build or --verify needs just a well-formed source.
+    """
+    import readability  # noqa: E402 (a sibling module that imports this one)
+
+    for number in sorted(states):
+        readability.check_readability(report, states[number], number)
+
+
+def problems_per_state(lines):
+    """Number of report lines per state, from their "NN Name" labels."""
+    counts = {}
+    for line in lines:
+        m = re.match(r"(\d\d) ", line)
+        if m:
+            counts[int(m.group(1))] = counts.get(int(m.group(1)), 0) + 1
+    return counts
+
+
+def check_all(source_dir, only=None, quality=False):
+    """Check every state file; returns (report, states by number, summary rows, missing numbers).
+
+    With quality, the reading-level checks run as well (see check_quality).
+    """
     loaded, report = load_sources(source_dir)
 
     # Other states' names and derivatives shield the words they contain.
@@ -476,6 +501,11 @@ def check_all(source_dir, only=None):
         rows.append((number, clues, words, problems))
         if problems == 0:
             states[number] = data
+    if quality:
+        before = len(report.errors)
+        check_quality(report, states)
+        counts = problems_per_state(report.errors[before:])
+        rows = [(n, c, w, p + counts.get(n, 0)) for n, c, w, p in rows]
     wanted = only if only is not None else range(1, STATE_COUNT + 1)
     present = {row[0] for row in rows}
     missing = [n for n in wanted if n not in present]
@@ -539,7 +569,7 @@ def main(argv=None):
     if args.states and not args.check:
         parser.error("state numbers are only taken with --check")
     only = parse_only(args.states) if args.states else None
-    report, states, rows, missing = check_all(args.source, only)
+    report, states, rows, missing = check_all(args.source, only, quality=args.check)
 
     if args.check:
         print_report(report, rows, missing, args.quiet)

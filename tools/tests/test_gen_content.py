@@ -31,13 +31,13 @@ def sample_state(number=23):
     }
 
 
-def check_report(data, others=()):
+def check_report(data, others=(), quality=False):
     """The report of checking one state (others are extra state objects that shield their words)."""
     with tempfile.TemporaryDirectory() as folder:
         for state in (data,) + tuple(others):
             with open(os.path.join(folder, gc.expected_file_name(state["number"])), "w") as f:
                 json.dump(state, f)
-        report, _, _, _ = gc.check_all(folder)
+        report, _, _, _ = gc.check_all(folder, quality=quality)
     return report
 
 
