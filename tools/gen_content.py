@@ -12,7 +12,8 @@ Both are CP-1252 text with CR LF line ends, in the exact layout the game reads.
   gen_content.py                write data/ (needs all 50 states)
   gen_content.py --partial      write data/ from whatever states exist
   gen_content.py --check [N..]  validate only (optionally just states N..), including how the
-                                content reads: reading level (tools/readability.py)
+                                content reads and plays: reading level (readability.py),
+                                shared symbols, giveaways, zany repeats (content_checks.py)
   gen_content.py --verify       fail when data/ differs from a fresh build
 
 Standard library only.
@@ -440,15 +441,24 @@ def load_sources(source_dir):
     return loaded, report
 
 
-def check_quality(report, states):
+def check_quality(report, states, source_dir, only=None, exceptions=None):
     """The checks of how the content reads and plays, over the states that passed the format checks.
 
-    They run with --check only: a build or --verify needs just a well-formed source.
+    Reading level (readability.py) and whether the clues single out their state (content_checks.py:
+    shared symbols, near-duplicate clues, giveaways, zany pairs repeating a clue). They run with
+    --check only: a build or --verify needs just a well-formed source.
     """
-    import readability  # noqa: E402 (a sibling module that imports this one)
+    # Sibling modules that import this one.
+    import content_checks  # noqa: E402
+    import readability  # noqa: E402
 
     for number in sorted(states):
         readability.check_readability(report, states[number], number)
+    # Clues are compared across all states, also when only some are checked.
+    everything = {n: s for n, s in content_checks.load_states(source_dir).items() if n not in states}
+    everything.update(states)
+    content_checks.add_to_report(report, everything, only=set(states) if only is None else only,
+                                 exceptions_path=exceptions or content_checks.EXCEPTIONS_FILE)
 
 
 def problems_per_state(lines):
@@ -461,10 +471,11 @@ def problems_per_state(lines):
     return counts
 
 
-def check_all(source_dir, only=None, quality=False):
+def check_all(source_dir, only=None, quality=False, exceptions=None):
     """Check every state file; returns (report, states by number, summary rows, missing numbers).
 
-    With quality, the reading-level checks run as well (see check_quality).
+    With quality, the checks of check_quality run as well, with the reasoned exceptions of the
+    file exceptions (content-src/check-exceptions.txt when None).
     """
     loaded, report = load_sources(source_dir)
 
@@ -503,7 +514,7 @@ def check_all(source_dir, only=None, quality=False):
             states[number] = data
     if quality:
         before = len(report.errors)
-        check_quality(report, states)
+        check_quality(report, states, source_dir, only, exceptions)
         counts = problems_per_state(report.errors[before:])
         rows = [(n, c, w, p + counts.get(n, 0)) for n, c, w, p in rows]
     wanted = only if only is not None else range(1, STATE_COUNT + 1)
@@ -563,13 +574,15 @@ def main(argv=None):
     parser.add_argument("--source", default=SOURCE_DIR, help="folder of the NN-slug.json files")
     parser.add_argument("--out", default=DATA_DIR, help="folder of the generated files")
     parser.add_argument("--quiet", action="store_true", help="leave out the per-state summary")
+    parser.add_argument("--exceptions", help="with --check: the file of reasoned exceptions "
+                        "(default content-src/check-exceptions.txt)")
     parser.add_argument("states", nargs="*", help="with --check: state numbers or files to check")
     args = parser.parse_args(argv)
 
     if args.states and not args.check:
         parser.error("state numbers are only taken with --check")
     only = parse_only(args.states) if args.states else None
-    report, states, rows, missing = check_all(args.source, only, quality=args.check)
+    report, states, rows, missing = check_all(args.source, only, quality=args.check, exceptions=args.exceptions)
 
     if args.check:
         print_report(report, rows, missing, args.quiet)

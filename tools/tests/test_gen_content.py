@@ -37,7 +37,8 @@ def check_report(data, others=(), quality=False):
         for state in (data,) + tuple(others):
             with open(os.path.join(folder, gc.expected_file_name(state["number"])), "w") as f:
                 json.dump(state, f)
-        report, _, _, _ = gc.check_all(folder, quality=quality)
+        # The project's own exceptions must not hide what a test looks for.
+        report, _, _, _ = gc.check_all(folder, quality=quality, exceptions=os.devnull)
     return report
 
 
