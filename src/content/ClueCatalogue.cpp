@@ -81,6 +81,7 @@ std::string state_label(const GameState& state, int n) {
 CatalogueLoad parse_clue_catalogue(GameState& state, std::string_view bytes) {
     CatalogueLoad result;
     result.opened = true;
+    result.file_status = FileStatus::Ok;
 
     ItemReader reader(bytes);
     int current = 0;
@@ -89,11 +90,15 @@ CatalogueLoad parse_clue_catalogue(GameState& state, std::string_view bytes) {
     bool orphan_clues = false;
     bool short_line = false;
     int short_line_state = 0;
+    bool last_line_lost = false;
 
     while (!reader.at_end() && clue_lines_taken < max_catalogue_clue_lines) {
         std::string item = reader.next();
         if (reader.at_end()) {
-            break; // the item that reaches the end of the file is never taken
+            // The item that reaches the end of the file is never taken; when it is a line
+            // of the file, the last state's zany pairs come out shifted.
+            last_line_lost = !item.empty();
+            break;
         }
         if (item.empty()) {
             continue;
@@ -151,6 +156,13 @@ CatalogueLoad parse_clue_catalogue(GameState& state, std::string_view bytes) {
         problems.push_back("The catalogue lists " + std::to_string(current) +
                            " states; it must list exactly 50.");
     }
+    if (last_line_lost) {
+        problems.push_back(std::string("The last line of ") + catalogue_file_name +
+                           " is not followed by an empty line, so it is not read and the zany "
+                           "questions of " +
+                           state_label(state, std::min(current, max_states)) +
+                           " would be shifted. Add an empty line at the end of the file.");
+    }
     if (orphan_clues) {
         problems.push_back("Clue lines stand before the first state line.");
     }
@@ -178,11 +190,13 @@ CatalogueLoad parse_clue_catalogue(GameState& state, std::string_view bytes) {
 }
 
 CatalogueLoad load_clue_catalogue(GameState& state, const std::string& file_name) {
-    const auto bytes = read_whole_file(file_name);
-    if (!bytes) {
-        return CatalogueLoad{};
+    const FileBytes file = read_whole_file(file_name, catalogue_size_limit);
+    if (!file.ok()) {
+        CatalogueLoad result;
+        result.file_status = file.status();
+        return result;
     }
-    return parse_clue_catalogue(state, *bytes);
+    return parse_clue_catalogue(state, file.bytes());
 }
 
 } // namespace tallaroo

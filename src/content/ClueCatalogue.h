@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileText.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,7 @@ inline constexpr int max_catalogue_clue_lines = 2000;
 
 struct CatalogueLoad {
     bool opened = false;
+    FileStatus file_status = FileStatus::Missing; // why it was not opened
     int states_read = 0;
     // Broken limits, each naming the state and the limit; empty when the catalogue is usable.
     std::vector<std::string> problems;

@@ -17,7 +17,9 @@ std::string small_picture_name(int state_number) {
 }
 
 std::string read_essay_text(int state_number) {
-    return read_whole_file(essay_file_name(state_number)).value_or(std::string());
+    // An essay that cannot be read, or is far past any essay's size, shows nothing.
+    const FileBytes file = read_whole_file(essay_file_name(state_number), essay_size_limit);
+    return file.ok() ? file.text() : std::string();
 }
 
 std::vector<std::string> split_paragraphs(std::string_view text) {

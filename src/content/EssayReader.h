@@ -11,7 +11,8 @@ std::string large_picture_name(int state_number); // "7_lrd.bmp"
 std::string small_picture_name(int state_number); // "7_srd.bmp"
 inline constexpr const char* sign_in_background_name = "capital4.bmp";
 
-// The whole essay file of a state; empty when it is missing or unreadable.
+// The whole essay file of a state; empty when it is missing, unreadable, not a file, or
+// larger than essay_size_limit.
 std::string read_essay_text(int state_number);
 
 // Paragraph texts 1..n (element 0 is paragraph 1), without CR or LF.

@@ -1,34 +1,59 @@
 #pragma once
 
-#include <optional>
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace tallaroo {
 
-// The whole file as bytes, or nothing when it cannot be opened.
-std::optional<std::string> read_whole_file(const std::string& file_name);
+// Sizes past which a file cannot be what the game wrote or ships: it is refused rather than
+// read into memory.
+inline constexpr std::size_t catalogue_size_limit = std::size_t{1} << 20;
+inline constexpr std::size_t essay_size_limit = std::size_t{1} << 20;
+inline constexpr std::size_t history_size_limit = std::size_t{64} << 20;
 
-} // namespace tallaroo
+enum class FileStatus {
+    Ok,
+    Missing,    // no such file
+    NotRegular, // a folder, a device or a pipe
+    TooLarge,   // past the size limit
+    Unreadable, // no permission, or an error while reading
+    Locked,     // another player held it too long (the score history only)
+};
 
-namespace tallaroo {
+// What went wrong, as the end of a sentence ("... could not be read: it is missing.").
+std::string describe(FileStatus status);
 
-// A file mapped into memory for reading, for files too large to copy cheaply.
-class MappedFile {
+// A whole file in memory.
+class FileBytes {
 public:
-    explicit MappedFile(const std::string& file_name);
-    ~MappedFile();
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
+    FileBytes() = default;
+    explicit FileBytes(FileStatus status) : status_(status) {}
 
-    bool opened() const { return opened_; }
-    std::string_view bytes() const { return {data_, size_}; }
+    FileStatus status() const { return status_; }
+    bool ok() const { return status_ == FileStatus::Ok; }
+    std::string_view bytes() const { return {data_.get(), size_}; }
+    std::string text() const { return std::string(bytes()); }
 
 private:
-    bool opened_ = false;
-    const char* data_ = nullptr;
+    friend FileBytes read_open_file(int fd, std::size_t size_limit);
+    FileStatus status_ = FileStatus::Missing;
+    std::unique_ptr<char[]> data_;
     std::size_t size_ = 0;
-    void* mapping_ = nullptr;
 };
+
+// Reads a whole regular file of at most size_limit bytes. Never blocks on a pipe and never
+// sizes a buffer from anything but a checked regular file's length.
+FileBytes read_whole_file(const std::string& file_name, std::size_t size_limit);
+// The same for a file the caller has opened (and perhaps locked); reads from its start.
+FileBytes read_open_file(int fd, std::size_t size_limit);
+// The same in pieces, for a file too large to hold twice: every piece of at most
+// piece_size bytes in order to take(std::string_view). Ok once the whole file has passed.
+FileStatus read_open_file_in_pieces(int fd, std::size_t size_limit, std::size_t piece_size,
+                                    const std::function<void(std::string_view)>& take);
+// Opens a file for reading without blocking on a pipe; -1 with the status otherwise.
+int open_for_reading(const std::string& file_name, FileStatus& status);
 
 } // namespace tallaroo

@@ -1,12 +1,18 @@
 #include "ScoreHistory.h"
 
-#include "content/FileText.h"
 #include "state/GameState.h"
 #include "ui/Clock.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_set>
 
 namespace tallaroo {
@@ -46,22 +52,193 @@ bool name_is_storable(std::string_view name) {
     return true;
 }
 
-bool append_record(const std::string& name, int level, int subject, int score, const Date& today,
-                   const std::string& file_name) {
+namespace {
+
+std::string folder_of(const std::string& file_name) {
+    const auto slash = file_name.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : file_name.substr(0, slash);
+}
+
+// Opens the history for appending; creates it, and makes its name durable in its folder,
+// when it is missing.
+int open_for_append(const std::string& file_name, bool sync, int& error) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        int fd = ::open(file_name.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd >= 0) {
+            return fd;
+        }
+        if (errno != ENOENT) {
+            error = errno;
+            return -1;
+        }
+        fd = ::open(file_name.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | O_CREAT | O_EXCL, 0644);
+        if (fd >= 0) {
+            if (sync) {
+                const int folder =
+                    ::open(folder_of(file_name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                if (folder >= 0) {
+                    ::fsync(folder);
+                    ::close(folder);
+                }
+            }
+            return fd;
+        }
+        if (errno != EEXIST) { // another process created it meanwhile: open that one
+            error = errno;
+            return -1;
+        }
+    }
+    error = EEXIST;
+    return -1;
+}
+
+// An advisory lock on the whole file, given up when the descriptor closes. Waits a short
+// while for another player's append or read to finish.
+bool lock_file(int fd, int operation, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (::flock(fd, operation | LOCK_NB) == 0) {
+            return true;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            // A file system without locks: one machine's processes are still serialised
+            // by the single-write appends.
+            return errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        const timespec pause{0, 2'000'000};
+        ::nanosleep(&pause, nullptr);
+    }
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// What the file's last bytes lack of a line end.
+const char* missing_line_end(int fd, off_t size) {
+    if (size == 0) {
+        return "";
+    }
+    char last = 0;
+    if (::pread(fd, &last, 1, size - 1) != 1) {
+        return "\r\n";
+    }
+    if (last == '\n') {
+        return "";
+    }
+    return last == '\r' ? "\n" : "\r\n";
+}
+
+// Cuts off a partial record. Should even that fail, the next append's line end keeps the
+// torn piece apart from the next record.
+void truncate_back(int fd, off_t size) {
+    [[maybe_unused]] const int ignored = ::ftruncate(fd, size);
+}
+
+} // namespace
+
+AppendResult append_record(const std::string& name, int level, int subject, int score,
+                           const Date& today, const std::string& file_name,
+                           const HistoryAccess& access) {
     if (!name_is_storable(name)) {
-        return false;
+        return {AppendStatus::NameRefused};
     }
-    const std::string line =
-        format_record(ScoreRecord{name, format_record_date(today), level, subject, score});
-    std::FILE* f = std::fopen(file_name.c_str(), "ab");
-    if (f == nullptr) {
-        return false;
+    int error = 0;
+    const Descriptor fd(open_for_append(file_name, access.sync, error));
+    if (fd.get() < 0) {
+        return {error == EISDIR ? AppendStatus::NotAFile : AppendStatus::CannotOpen, error};
     }
-    // One write of the whole line, so a crash cannot leave half a record behind.
-    std::setvbuf(f, nullptr, _IONBF, 0);
-    const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size();
-    const bool closed = std::fclose(f) == 0;
-    return written && closed;
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        return {AppendStatus::CannotOpen, errno};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return {AppendStatus::NotAFile};
+    }
+    if (!lock_file(fd.get(), LOCK_EX, access.lock_timeout)) {
+        return {AppendStatus::Locked};
+    }
+    // The length under the lock: what another process appended before is kept.
+    if (::fstat(fd.get(), &info) != 0) {
+        return {AppendStatus::WriteFailed, errno};
+    }
+    const off_t old_size = info.st_size;
+    std::string bytes = missing_line_end(fd.get(), old_size);
+    bytes += format_record(ScoreRecord{name, format_record_date(today), level, subject, score});
+
+    // One write(2) of the whole record; further calls only after a short write.
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd.get(), bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            const int write_error = n < 0 ? errno : ENOSPC;
+            // No partial record may stay for the next game to be glued to.
+            if (written > 0) {
+                truncate_back(fd.get(), old_size);
+            }
+            return {AppendStatus::WriteFailed, write_error};
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (access.sync && ::fsync(fd.get()) != 0 && errno != EINVAL) {
+        const int sync_error = errno;
+        truncate_back(fd.get(), old_size);
+        return {AppendStatus::WriteFailed, sync_error};
+    }
+    return {};
+}
+
+std::string not_recorded_message(const AppendResult& result, const std::string& file_name) {
+    std::string why;
+    switch (result.status) {
+    case AppendStatus::Recorded:
+        return {};
+    case AppendStatus::NameRefused:
+        why = "the player's name holds a character the file cannot store";
+        break;
+    case AppendStatus::Locked:
+        why = "another player was using the file for too long";
+        break;
+    case AppendStatus::NotAFile:
+        why = "a folder or a device has its name, not a file";
+        break;
+    case AppendStatus::CannotOpen:
+        why = "the file could not be opened for writing";
+        break;
+    case AppendStatus::WriteFailed:
+        why = "the file could not be written";
+        break;
+    }
+    if (result.error != 0) {
+        why += " (";
+        why += std::strerror(result.error);
+        why += ")";
+    }
+    return "Your score was not saved.\n\nTallaroo could not record this game in the score "
+           "history file " +
+           file_name + ": " + why +
+           ".\n\nThe game goes on, but this score will not count in your statistics.";
 }
 
 namespace {
@@ -69,126 +246,256 @@ namespace {
 // Reads one record line field by field; every field but the last must end in a comma.
 class LineParser {
 public:
-    enum class End { Bad, Comma, Line };
+    LineParser(const char* first, const char* last) : p_(first), end_(last) {}
 
-    explicit LineParser(std::string_view line) : s_(line) {}
-
-    End quoted(std::string_view& out) {
+    bool quoted(std::string_view& out) {
         skip_blanks();
-        if (pos_ >= s_.size() || s_[pos_] != '"') {
-            return End::Bad;
+        if (p_ == end_ || *p_ != '"') {
+            return false;
         }
-        const auto close = s_.find('"', pos_ + 1);
-        if (close == std::string_view::npos) {
-            return End::Bad;
+        const char* open = p_ + 1;
+        const auto* close =
+            static_cast<const char*>(std::memchr(open, '"', static_cast<std::size_t>(end_ - open)));
+        if (close == nullptr) {
+            return false;
         }
-        out = s_.substr(pos_ + 1, close - pos_ - 1);
-        pos_ = close + 1;
-        return field_end();
+        out = std::string_view(open, static_cast<std::size_t>(close - open));
+        p_ = close + 1;
+        return true;
     }
 
-    End integer(std::int16_t& out) {
+    bool integer(std::int16_t& out) {
         skip_blanks();
-        const char* first = s_.data() + pos_;
-        const char* last = s_.data() + s_.size();
         int value = 0;
-        const auto [ptr, ec] = std::from_chars(first, last, value);
-        if (ec != std::errc() || ptr == first || value < -32768 || value > 32767) {
-            return End::Bad;
+        const auto [ptr, ec] = std::from_chars(p_, end_, value);
+        if (ec != std::errc() || value < -32768 || value > 32767) {
+            return false;
         }
-        pos_ += static_cast<std::size_t>(ptr - first);
+        p_ = ptr;
         out = static_cast<std::int16_t>(value);
-        return field_end();
+        return true;
+    }
+
+    bool comma() {
+        skip_blanks();
+        if (p_ == end_ || *p_ != ',') {
+            return false;
+        }
+        ++p_;
+        return true;
+    }
+
+    bool line_end() {
+        skip_blanks();
+        return p_ == end_;
     }
 
 private:
     void skip_blanks() {
-        while (pos_ < s_.size() && s_[pos_] == ' ') {
-            ++pos_;
+        while (p_ != end_ && *p_ == ' ') {
+            ++p_;
         }
     }
 
-    End field_end() {
-        skip_blanks();
-        if (pos_ >= s_.size()) {
-            return End::Line;
-        }
-        if (s_[pos_] == ',') {
-            ++pos_;
-            return End::Comma;
-        }
-        return End::Bad;
-    }
-
-    std::string_view s_;
-    std::size_t pos_ = 0;
+    const char* p_;
+    const char* end_;
 };
 
-bool parse_line(std::string_view line, HistoryRecord& record) {
-    using End = LineParser::End;
-    LineParser p(line);
+bool parse_line(const char* first, const char* last, HistoryRecord& record) {
+    LineParser p(first, last);
     std::string_view date;
-    return p.quoted(record.name) == End::Comma && p.quoted(date) == End::Comma &&
-           p.integer(record.level) == End::Comma && p.integer(record.subject) == End::Comma &&
-           p.integer(record.score) == End::Line;
+    return p.quoted(record.name) && p.comma() && p.quoted(date) && p.comma() &&
+           p.integer(record.level) && p.comma() && p.integer(record.subject) && p.comma() &&
+           p.integer(record.score) && p.line_end();
 }
+
+// Each distinct name stored once: an open-addressing table of the names met so far, so a
+// record costs one hash and a compare rather than a node lookup.
+class NameTable {
+public:
+    explicit NameTable(std::deque<std::string>& texts) : texts_(texts), slots_(256) {}
+
+    std::string_view intern(std::string_view name) {
+        const std::uint64_t hash = hash_of(name);
+        std::size_t i = static_cast<std::size_t>(hash) & (slots_.size() - 1);
+        for (;;) {
+            const Slot& slot = slots_[i];
+            if (slot.text.data() == nullptr) {
+                break;
+            }
+            if (slot.hash == hash && slot.text == name) {
+                return slot.text;
+            }
+            i = (i + 1) & (slots_.size() - 1);
+        }
+        const std::string_view stored = texts_.emplace_back(name);
+        slots_[i] = Slot{hash, stored};
+        if (++used_ * 2 > slots_.size()) {
+            grow();
+        }
+        return stored;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::string_view text; // null data: a free slot
+    };
+
+    static std::uint64_t hash_of(std::string_view s) {
+        const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+        std::size_t n = s.size();
+        std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
+        for (; n >= 8; p += 8, n -= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, 8);
+            h = (h ^ word) * 0xFF51AFD7ED558CCDULL;
+            h ^= h >> 32;
+        }
+        std::uint64_t tail = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            tail |= std::uint64_t{p[i]} << (8 * i);
+        }
+        h = (h ^ tail) * 0xC4CEB9FE1A85EC53ULL;
+        return h ^ (h >> 29);
+    }
+
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& slot : old) {
+            if (slot.text.data() != nullptr) {
+                std::size_t i = static_cast<std::size_t>(slot.hash) & (slots_.size() - 1);
+                while (slots_[i].text.data() != nullptr) {
+                    i = (i + 1) & (slots_.size() - 1);
+                }
+                slots_[i] = slot;
+            }
+        }
+    }
+
+    std::deque<std::string>& texts_;
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+};
 
 } // namespace
 
+// Parses the file piece by piece, a line cut between two pieces carried over, so a long
+// history never needs a copy of the whole file in memory.
+class RecordParser {
+public:
+    explicit RecordParser(HistoryRecords& result) : result_(result), names_(result.texts_) {}
+
+    void take(std::string_view piece) {
+        const char* p = piece.data();
+        const char* const end = p + piece.size();
+        if (!carry_.empty()) {
+            const auto* newline =
+                static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+            if (newline == nullptr) {
+                carry_.append(p, end);
+                return;
+            }
+            carry_.append(p, newline);
+            line(carry_.data(), carry_.data() + carry_.size());
+            carry_.clear();
+            p = newline + 1;
+        }
+        while (p < end) {
+            const auto* newline =
+                static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+            if (newline == nullptr) {
+                carry_.assign(p, end);
+                return;
+            }
+            line(p, newline);
+            p = newline + 1;
+        }
+    }
+
+    // The last line, which may lack its line end.
+    void finish() {
+        if (!carry_.empty()) {
+            line(carry_.data(), carry_.data() + carry_.size());
+            carry_.clear();
+        }
+    }
+
+private:
+    void line(const char* first, const char* last) {
+        if (last != first && last[-1] == '\r') {
+            --last;
+        }
+        if (last == first || !parse_line(first, last, record_)) {
+            return;
+        }
+        // Consecutive records mostly share their player.
+        if (last_name_.data() == nullptr || record_.name != last_name_) {
+            last_name_ = names_.intern(record_.name);
+        }
+        record_.name = last_name_;
+        result_.records_.push_back(record_);
+    }
+
+    HistoryRecords& result_;
+    NameTable names_;
+    std::string carry_;
+    HistoryRecord record_;
+    std::string_view last_name_;
+};
+
 HistoryRecords parse_records(std::string_view bytes) {
     HistoryRecords result;
-    result.records_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) +
-                            1);
-    std::unordered_set<std::string_view> known;
-    auto intern = [&](std::string_view text) {
-        const auto found = known.find(text);
-        if (found != known.end()) {
-            return *found;
-        }
-        const std::string_view stored = result.texts_.emplace_back(text);
-        known.insert(stored);
-        return stored;
-    };
-    std::size_t start = 0;
-    HistoryRecord record;
-    std::string_view last_name;
-    while (start < bytes.size()) {
-        auto end = bytes.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = bytes.size();
-        }
-        std::string_view line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (!line.empty() && parse_line(line, record)) {
-            // Consecutive records mostly share their player.
-            last_name = record.name == last_name ? last_name : intern(record.name);
-            record.name = last_name;
-            result.records_.push_back(record);
-        }
-        start = end + 1;
-    }
+    // The shortest record takes 16 bytes; most take far more.
+    result.records_.reserve(bytes.size() / 32 + 1);
+    RecordParser parser(result);
+    parser.take(bytes);
+    parser.finish();
     return result;
 }
 
-HistoryRecords read_records(const std::string& file_name) {
-    const MappedFile file(file_name);
-    return file.opened() ? parse_records(file.bytes()) : HistoryRecords{};
+HistoryRecords read_records(const std::string& file_name, const HistoryAccess& access) {
+    FileStatus status = FileStatus::Ok;
+    const Descriptor fd(open_for_reading(file_name, status));
+    HistoryRecords result;
+    if (fd.get() < 0) {
+        result.status_ = status;
+        return result;
+    }
+    if (!lock_file(fd.get(), LOCK_SH, access.lock_timeout)) {
+        result.status_ = FileStatus::Locked;
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<unsigned long long>(info.st_size) <= history_size_limit) {
+        result.records_.reserve(static_cast<std::size_t>(info.st_size) / 32 + 1);
+    }
+    RecordParser parser(result);
+    result.status_ = read_open_file_in_pieces(fd.get(), history_size_limit, std::size_t{1} << 18,
+                                              [&](std::string_view piece) { parser.take(piece); });
+    if (result.status_ != FileStatus::Ok) {
+        return HistoryRecords(result.status_);
+    }
+    parser.finish();
+    return result;
 }
 
-bool read_player_names(GameState& state, const std::string& file_name) {
-    std::FILE* f = std::fopen(file_name.c_str(), "ab");
-    if (f != nullptr) {
-        std::fclose(f);
+FileStatus read_player_names(GameState& state, const std::string& file_name,
+                             const HistoryAccess& access) {
+    int error = 0;
+    const int created = open_for_append(file_name, access.sync, error);
+    if (created >= 0) {
+        ::close(created);
     }
-    const auto bytes = read_whole_file(file_name);
-    if (!bytes) {
-        return false;
+    const HistoryRecords records = read_records(file_name, access);
+    if (records.status() != FileStatus::Ok) {
+        return records.status();
     }
     state.player_names.clear();
     std::unordered_set<std::string_view> seen;
-    for (const auto& record : parse_records(*bytes)) {
+    for (const auto& record : records) {
         if (state.player_count() >= max_players) {
             break;
         }
@@ -196,7 +503,7 @@ bool read_player_names(GameState& state, const std::string& file_name) {
             state.player_names.emplace_back(record.name);
         }
     }
-    return true;
+    return FileStatus::Ok;
 }
 
 } // namespace tallaroo

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "content/FileText.h"
+
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -31,6 +34,14 @@ struct HistoryRecord {
     std::int16_t score = 0;
 };
 
+// How the history file is shared. Pupils of a classroom may play from one folder on a
+// network share, so every append and every whole read holds an advisory lock on the file.
+struct HistoryAccess {
+    std::chrono::milliseconds lock_timeout{3000};
+    // Flush each record to the disk before it counts as recorded.
+    bool sync = true;
+};
+
 // The records of the history file in file order. Moves, never copies (the records point
 // into it).
 class HistoryRecords {
@@ -49,11 +60,33 @@ public:
     const HistoryRecord& operator[](std::size_t i) const { return records_[i]; }
     const HistoryRecord& front() const { return records_.front(); }
     const HistoryRecord& back() const { return records_.back(); }
+    // Whether the file could be read; its records are empty otherwise.
+    FileStatus status() const { return status_; }
 
 private:
+    friend class RecordParser;
     friend HistoryRecords parse_records(std::string_view bytes);
+    friend HistoryRecords read_records(const std::string& file_name, const HistoryAccess&);
+    explicit HistoryRecords(FileStatus status) : status_(status) {}
     std::deque<std::string> texts_; // a deque never moves what it holds
     std::vector<HistoryRecord> records_;
+    FileStatus status_ = FileStatus::Ok;
+};
+
+enum class AppendStatus {
+    Recorded,
+    NameRefused, // the name cannot be stored in the file
+    Locked,      // another player held the file too long
+    NotAFile,    // a folder or a device stands in its place
+    CannotOpen,  // read-only file or folder, missing folder
+    WriteFailed, // full disk or an error of the device; nothing of the record stays
+};
+
+struct AppendResult {
+    AppendStatus status = AppendStatus::Recorded;
+    int error = 0; // errno of the failed call, 0 when none
+    bool recorded() const { return status == AppendStatus::Recorded; }
+    explicit operator bool() const { return recorded(); }
 };
 
 // "MM-DD-YYYY", zero-padded, month first.
@@ -66,19 +99,30 @@ std::string format_record(const ScoreRecord& record);
 // quote, no control character, no byte CP-1252 leaves undefined.
 bool name_is_storable(std::string_view cp1252_name);
 
-// Appends one record dated today in a single write. Refuses (returns false) a name that
-// cannot be stored, and reports a file that cannot be opened or written.
-bool append_record(const std::string& name, int level, int subject, int score, const Date& today,
-                   const std::string& file_name = history_file_name);
+// Appends one record dated today in a single write under the file's lock, and syncs it to
+// the disk before reporting it recorded. A last line left without its CR LF (by an editor,
+// or torn by a crash) gets the CR LF in front of the record, so no old record is lost and
+// nothing is glued to the new one. A failed write leaves the file as it was.
+AppendResult append_record(const std::string& name, int level, int subject, int score,
+                           const Date& today, const std::string& file_name = history_file_name,
+                           const HistoryAccess& access = {});
 
-// Every good record in file order. Damaged or foreign lines are skipped; a final line
-// without its CR LF is read.
-HistoryRecords read_records(const std::string& file_name = history_file_name);
+// For the player: what failed, the file's name, and that the score was not saved (UTF-8).
+inline constexpr const char* not_recorded_title = "Score Not Saved";
+std::string not_recorded_message(const AppendResult& result,
+                                 const std::string& file_name = history_file_name);
+
+// Every good record in file order, read under the file's lock. Damaged or foreign lines are
+// skipped; a final line without its CR LF is read. status() tells a file that could not be
+// read.
+HistoryRecords read_records(const std::string& file_name = history_file_name,
+                            const HistoryAccess& access = {});
 HistoryRecords parse_records(std::string_view bytes);
 
 // Creates the file when it is missing, then fills player_names with each distinct name once,
-// in order of first appearance (at most 501). False when the file can be neither created
-// nor read.
-bool read_player_names(GameState& state, const std::string& file_name = history_file_name);
+// in order of first appearance (at most 501). Anything but Ok when the file can be neither
+// created nor read.
+FileStatus read_player_names(GameState& state, const std::string& file_name = history_file_name,
+                             const HistoryAccess& access = {});
 
 } // namespace tallaroo

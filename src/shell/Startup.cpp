@@ -55,8 +55,9 @@ StartupLoad load_game_state(GameState& state) {
     if (!catalogue.opened) {
         result.error_title = "Tallaroo cannot start";
         result.error_text = std::string("The clue catalogue ") + catalogue_file_name +
-                            " could not be opened. It must lie in the folder Tallaroo is "
-                            "started from.\n\nTallaroo will now close.";
+                            " could not be read: " + describe(catalogue.file_status) +
+                            ". It must lie in the folder Tallaroo is started from.\n\n"
+                            "Tallaroo will now close.";
         return result;
     }
     if (!catalogue.usable()) {
@@ -71,11 +72,13 @@ StartupLoad load_game_state(GameState& state) {
         return result;
     }
     set_startup_defaults(state);
-    if (!read_player_names(state)) {
+    const FileStatus history = read_player_names(state);
+    if (history != FileStatus::Ok) {
         result.error_title = "Tallaroo cannot start";
         result.error_text = std::string("The score history file ") + history_file_name +
                             " could neither be created nor read in the folder Tallaroo is "
-                            "started from.\n\nTallaroo will now close.";
+                            "started from: " +
+                            describe(history) + ".\n\nTallaroo will now close.";
         return result;
     }
     result.ok = true;

@@ -75,10 +75,12 @@ TEST(ClueCatalogue, LastLineOfTheFileIsNeverTaken) {
     parse_clue_catalogue(without, lines);
     EXPECT_EQ(with_empty_line.clue_count[1], 2);
     EXPECT_EQ(with_empty_line.zany_answer[1][2], "A2");
-    // Without the closing line the last clue line is lost and the zany pairs shift by one.
+    // Without the closing line the last clue line is lost and the zany pairs shift by one;
+    // start-up is told so rather than playing shifted pairs.
     EXPECT_EQ(without.clue_count[1], 1);
     EXPECT_EQ(without.zany_question[1][1], "B");
     EXPECT_EQ(without.zany_answer[1][2], "Q2");
+    EXPECT_FALSE(parse_clue_catalogue(without, lines).usable());
 }
 
 TEST(ClueCatalogue, StopsAfterTwoThousandClueLines) {
@@ -142,6 +144,10 @@ TEST(ClueCatalogue, BrokenLimitsAreNamedWithTheirState) {
                          "0101Clue one of state 3\r\n", ""),
                  "0000Zany question one of state 3\r\n", ""),
          "state 3 (ILLINOIS), there are 3 clue lines"},
+        {"no empty line at the end", good.substr(0, good.size() - 2),
+         "last line of statesclu_numb.txt is not followed by an empty line"},
+        {"no line end at all", good.substr(0, good.size() - 4),
+         "zany questions of state 50 (SOUTH DAKOTA) would be shifted"},
     };
     for (const auto& c : cases) {
         GameState state = fresh_state();

@@ -1,7 +1,9 @@
 #include "content/EssayReader.h"
 
+#include "content/FileText.h"
 #include "support/TempFolder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace tallaroo {
@@ -16,11 +18,19 @@ TEST(EssayFiles, AreNamedByStateNumber) {
     EXPECT_EQ(essay_file_name(7), "states7.txt");
 }
 
-TEST(EssayFiles, MissingEssayReadsAsEmptyText) {
+TEST(EssayFiles, AnEssayThatCannotBeReadShowsNothing) {
     testing::TempFolder folder;
     EXPECT_EQ(read_essay_text(3), "");
     folder.write("states3.txt", "Some text\r\n");
     EXPECT_EQ(read_essay_text(3), "Some text\r\n");
+    // A folder in its place, and a file past any essay's size (which once froze the study
+    // page for seconds).
+    std::filesystem::create_directory(folder.path() / "states4.txt");
+    EXPECT_EQ(read_essay_text(4), "");
+    folder.write("states5.txt", std::string(essay_size_limit + 1, 'x'));
+    EXPECT_EQ(read_essay_text(5), "");
+    folder.write("states6.txt", std::string(essay_size_limit, 'x'));
+    EXPECT_EQ(read_essay_text(6).size(), essay_size_limit);
 }
 
 TEST(SplitParagraphs, CutsAtEmptyLines) {

@@ -7,7 +7,7 @@ namespace tallaroo::testing {
 namespace {
 
 std::string essay_fixture() {
-    return read_whole_file(fixture_path("game_essay.txt").string()).value();
+    return read_whole_file(fixture_path("game_essay.txt").string(), essay_size_limit).text();
 }
 
 // Plays the open round to its review.

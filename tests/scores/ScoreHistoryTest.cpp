@@ -87,7 +87,7 @@ TEST(ReadRecords, ReadsBackWhatWasAppended) {
 TEST(ReadPlayerNames, CreatesAMissingFileAndListsNoOne) {
     TempFolder folder;
     GameState state;
-    ASSERT_TRUE(read_player_names(state));
+    ASSERT_EQ(read_player_names(state), FileStatus::Ok);
     EXPECT_EQ(state.player_count(), 0);
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "tallaroo.txt"));
     EXPECT_EQ(folder.read("tallaroo.txt"), "");
@@ -101,7 +101,7 @@ TEST(ReadPlayerNames, ListsEachNameOnceInOrderOfFirstRecord) {
                                  "\"bo\",\"11-02-2000\",3,0,87\r\n"
                                  "\"Bo\",\"11-02-2000\",5,0,87\r\n");
     GameState state;
-    ASSERT_TRUE(read_player_names(state));
+    ASSERT_EQ(read_player_names(state), FileStatus::Ok);
     const std::vector<std::string> expected = {"Bo", "Ann", "bo"};
     EXPECT_EQ(state.player_names, expected);
 }
@@ -114,7 +114,7 @@ TEST(ReadPlayerNames, KeepsAtMostFiveHundredAndOneNames) {
     }
     folder.write("tallaroo.txt", bytes);
     GameState state;
-    ASSERT_TRUE(read_player_names(state));
+    ASSERT_EQ(read_player_names(state), FileStatus::Ok);
     EXPECT_EQ(state.player_count(), 501);
     EXPECT_EQ(state.player_names.back(), "Player 500");
 }
