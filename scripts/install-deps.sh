@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core fontconfig
   xvfb x11-utils xauth
+  at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0 xdotool
   python3
 )
 
