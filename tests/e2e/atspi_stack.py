@@ -28,15 +28,6 @@ class StackError(RuntimeError):
     pass
 
 
-def _free_display():
-    for number in range(90, 400):
-        if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(
-            f"/tmp/.X{number}-lock"
-        ):
-            return number
-    raise StackError("no free X display number")
-
-
 def _pump():
     # libatspi learns of new windows and changed names from D-Bus signals, which arrive
     # through the GLib main context.
@@ -105,24 +96,34 @@ class Stack:
         home = os.path.join(self.root, "home")
         for folder in (runtime, home, self.play):
             os.makedirs(folder, mode=0o700)
-        self.display = f":{_free_display()}"
+        # Xvfb picks a free display itself and tells its number once it is ready, so stacks
+        # started side by side never share a display.
+        read_end, write_end = os.pipe()
+        self._spawn(
+            "Xvfb",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"],
+            dict(os.environ),
+            pass_fds=(write_end,),
+        )
+        os.close(write_end)
+        with os.fdopen(read_end) as display_pipe:
+            number = display_pipe.readline().strip()
+        if not number:
+            raise StackError("Xvfb did not start")
+        self.display = f":{number}"
         # The caller's Qt settings (an offscreen platform under ctest, say) must not reach the
         # program, which runs on the private X display.
         env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
-        env.update({
-            "HOME": home,
-            "XDG_RUNTIME_DIR": runtime,
-            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
-            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
-            "DISPLAY": self.display,
-            "LANG": "C.UTF-8",
-        })
-        self._spawn(
-            "Xvfb",
-            ["Xvfb", self.display, "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"],
-            env,
+        env.update(
+            {
+                "HOME": home,
+                "XDG_RUNTIME_DIR": runtime,
+                "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+                "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+                "DISPLAY": self.display,
+                "LANG": "C.UTF-8",
+            }
         )
-        _wait_for("the X display", lambda: os.path.exists(f"/tmp/.X11-unix/X{self.display[1:]}"))
 
         bus_path = os.path.join(runtime, "session-bus")
         dbus = self._spawn(
