@@ -1,9 +1,9 @@
 // Costs of the matching game's model: setting up a round and one tick of the 100 ms timer.
 #include "game/GameModel.h"
+#include "platform/Clock.h"
+#include "platform/RandomSource.h"
+#include "platform/SoundPlayer.h"
 #include "state/GameState.h"
-#include "ui/Clock.h"
-#include "ui/RandomSource.h"
-#include "ui/SoundPlayer.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -50,7 +50,7 @@ struct Bench {
     StdRandomSource random{7};
     SilentPlayer sound;
     GameModel model;
-    Bench(GameScreen screen, int level, int subject)
+    Bench(ScreenId screen, int level, int subject)
         : state(bench_state(level, subject)), model(screen, *state, clock, random, sound) {}
     int card(int slot, bool a) const {
         return (a ? model.dealt().card_a_position[slot] : model.dealt().card_b_position[slot]) - 1;
@@ -61,8 +61,8 @@ struct Bench {
 void BM_RoundSetup(benchmark::State& s) {
     const int level = static_cast<int>(s.range(0));
     const int subject = static_cast<int>(s.range(1));
-    const GameScreen screen =
-        level == 4 || level == 5 || level == 7 ? GameScreen::SixObject : GameScreen::ThreeObject;
+    const ScreenId screen =
+        level == 4 || level == 5 || level == 7 ? ScreenId::SixObject : ScreenId::ThreeObject;
     Bench b(screen, level, subject);
     for (auto _ : s) {
         if (b.model.dealing_memory().last_round == 1) {
@@ -85,7 +85,7 @@ BENCHMARK(BM_RoundSetup)
 // a wrong pair standing (judged again whenever the tick has cleared it).
 void BM_Timer1Tick(benchmark::State& s) {
     const bool judged = s.range(0) == 1;
-    Bench b(GameScreen::SixObject, 4, 0);
+    Bench b(ScreenId::SixObject, 4, 0);
     b.model.open_round();
     bool even = false;
     for (auto _ : s) {

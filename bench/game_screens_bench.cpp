@@ -3,14 +3,14 @@
 #include "game/GameModel.h"
 #include "game/SixObjectScreen.h"
 #include "game/ThreeObjectScreen.h"
-#include "shell/AppContext.h"
+#include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Printer.h"
+#include "platform/RandomSource.h"
+#include "platform/SoundPlayer.h"
 #include "state/GameState.h"
 #include "support/PausedGameNavigator.h"
-#include "ui/Clock.h"
-#include "ui/MessageBoxes.h"
-#include "ui/Printer.h"
-#include "ui/RandomSource.h"
-#include "ui/SoundPlayer.h"
+#include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
 #include <QAbstractButton>
@@ -75,7 +75,7 @@ struct BenchGame {
     NoPrinter printer;
     AlwaysYes messages;
     BenchNavigator navigator;
-    AppContext context{Services{clock, random, sound, printer, messages}, navigator};
+    ScreenContext context{Services{clock, random, sound, printer, messages}, navigator};
     bool ready = false;
 
     BenchGame() {

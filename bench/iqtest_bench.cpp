@@ -3,8 +3,8 @@
 #include "iqtest/IqQuestion.h"
 #include "iqtest/IqTestScreen.h"
 #include "iqtest/IqTestSession.h"
-#include "shell/AppContext.h"
 #include "state/GameState.h"
+#include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
@@ -108,15 +108,16 @@ void BM_OpenIqQuestionScreen(benchmark::State& run) {
     NoPrinter printer;
     NoMessages messages;
     NoNavigator navigator;
-    AppContext context(Services{clock, random, sound, printer, messages}, navigator);
+    ScreenContext context(Services{clock, random, sound, printer, messages}, navigator);
+    IqTestSession session;
     context.state = full_catalogue();
     context.state.subject_index = 0;
     context.state.level_number = -1;
     for (auto _ : run) {
-        if (context.iq_test.question_number == iq_question_total) {
-            context.iq_test.restart();
+        if (session.question_number == iq_question_total) {
+            session.restart();
         }
-        IqTestScreen screen(context);
+        IqTestScreen screen(context, session);
         screen.show();
         benchmark::DoNotOptimize(screen.grab());
     }

@@ -1,14 +1,14 @@
 // The score summary's costs over a long history: the statistics alone, reading the file and
 // computing them, and opening the whole screen.
+#include "platform/MessageBoxes.h"
+#include "platform/Printer.h"
+#include "platform/RandomSource.h"
+#include "platform/SoundPlayer.h"
 #include "scores/ScoreHistory.h"
 #include "scores/ScoreStatistics.h"
-#include "scores/ShowScoresForm.h"
-#include "shell/AppContext.h"
+#include "scores/ScoreSummaryScreen.h"
 #include "state/Navigator.h"
-#include "ui/MessageBoxes.h"
-#include "ui/Printer.h"
-#include "ui/RandomSource.h"
-#include "ui/SoundPlayer.h"
+#include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
@@ -89,13 +89,13 @@ void BM_OpenScoreSummary(benchmark::State& s) {
     Quiet quiet;
     StillClock clock;
     StdRandomSource random;
-    AppContext context(Services{clock, random, quiet, quiet, quiet}, quiet);
+    ScreenContext context(Services{clock, random, quiet, quiet, quiet}, quiet);
     context.state.player_name = "Pat Tester";
     context.state.level_number = 3;
     context.state.subject_name = "All States";
     context.state.last_game_score = 101;
     for (auto _ : s) {
-        ShowScoresForm form(context);
+        ScoreSummaryScreen form(context);
         form.show();
         QCoreApplication::processEvents();
     }

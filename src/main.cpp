@@ -1,7 +1,7 @@
 #include "content/Sounds.h"
+#include "platform/QtServices.h"
+#include "platform/RandomSource.h"
 #include "shell/App.h"
-#include "ui/QtServices.h"
-#include "ui/RandomSource.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>

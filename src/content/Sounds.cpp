@@ -1,8 +1,8 @@
 #include "Sounds.h"
 
+#include "platform/RandomSource.h"
+#include "platform/SoundPlayer.h"
 #include "state/GameState.h"
-#include "ui/RandomSource.h"
-#include "ui/SoundPlayer.h"
 
 namespace tallaroo {
 

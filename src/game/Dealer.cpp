@@ -1,8 +1,8 @@
 #include "Dealer.h"
 
 #include "LevelTable.h"
+#include "platform/RandomSource.h"
 #include "state/GameState.h"
-#include "ui/RandomSource.h"
 
 #include <cmath>
 
@@ -98,7 +98,7 @@ int draw_unused_member(RandomSource& random, DealingMemory& memory, int region_s
     return m;
 }
 
-void deal_one_region(GameScreen screen, GameState& state, DealingMemory& memory, DealtRound& round,
+void deal_one_region(ScreenId screen, GameState& state, DealingMemory& memory, DealtRound& round,
                      RandomSource& random) {
     const int k = state.subject_index;
     const int n = states_per_round(screen);
@@ -226,8 +226,8 @@ int DealtRound::slot_at_position(int position) const {
     return 0;
 }
 
-int states_per_round(GameScreen screen) {
-    return screen == GameScreen::ThreeObject ? 3 : 6;
+int states_per_round(ScreenId screen) {
+    return screen == ScreenId::ThreeObject ? 3 : 6;
 }
 
 void start_dealing_memory(DealingMemory& memory, GameState& state) {
@@ -239,24 +239,24 @@ void start_dealing_memory(DealingMemory& memory, GameState& state) {
     memory.region_dealt = 0;
 }
 
-void deal_states(GameScreen screen, GameState& state, DealingMemory& memory, DealtRound& round,
+void deal_states(ScreenId screen, GameState& state, DealingMemory& memory, DealtRound& round,
                  RandomSource& random) {
     if (state.subject_index != 0) {
         deal_one_region(screen, state, memory, round, random);
-    } else if (screen == GameScreen::ThreeObject) {
+    } else if (screen == ScreenId::ThreeObject) {
         deal_all_states_three(state, memory, round, random);
     } else {
         deal_all_states_six(state, memory, round, random);
     }
     if (memory.last_round == 1) {
         memory.region_dealt = 0;
-        if (screen == GameScreen::SixObject) {
+        if (screen == ScreenId::SixObject) {
             clear_state_used(state);
         }
     }
 }
 
-void shuffle_positions(GameScreen screen, DealtRound& round, RandomSource& random) {
+void shuffle_positions(ScreenId screen, DealtRound& round, RandomSource& random) {
     const int n = states_per_round(screen);
     const int positions = 2 * n;
     for (int p = 1; p <= positions; ++p) {
@@ -281,12 +281,12 @@ void draw_zany_question(DealtRound& round, RandomSource& random) {
     round.zany_pick = draw_number(random, 2);
 }
 
-void choose_clues(GameScreen screen, const GameState& state, int slot, DealtRound& round,
+void choose_clues(ScreenId screen, const GameState& state, int slot, DealtRound& round,
                   RandomSource& random) {
     const int t = round.dealt_state[slot];
     const int count = state.clue_count[t];
     round.dealt_clue[slot] = draw_number(random, count);
-    if (screen == GameScreen::ThreeObject && state.level_number == 1) {
+    if (screen == ScreenId::ThreeObject && state.level_number == 1) {
         round.dealt_clue[slot] = draw_number(random, 2);
     }
     if (state.game_mode == mode_clue_pairs) {

@@ -42,24 +42,24 @@ struct DealingMemory {
 // a catalogue that breaks the dealing's preconditions cannot hang the game.
 inline constexpr int max_draw_tries = 10000;
 
-int states_per_round(GameScreen screen);
+int states_per_round(ScreenId screen);
 
 // The game-long reset of the first round (with clear_state_used).
 void start_dealing_memory(DealingMemory& memory, GameState& state);
 
 // Deals dealt_state 1..N for the screen and subject and updates last_round (the four dealing
 // procedures), then the end-of-game step that follows them.
-void deal_states(GameScreen screen, GameState& state, DealingMemory& memory, DealtRound& round,
+void deal_states(ScreenId screen, GameState& state, DealingMemory& memory, DealtRound& round,
                  RandomSource& random);
 
 // Random board positions: card A of slot s at position_list(s), card B at position_list(s + N).
-void shuffle_positions(GameScreen screen, DealtRound& round, RandomSource& random);
+void shuffle_positions(ScreenId screen, DealtRound& round, RandomSource& random);
 
 // zany_state among slots 1 to 3, then zany_pick 1 or 2.
 void draw_zany_question(DealtRound& round, RandomSource& random);
 
 // dealt_clue (and in game mode 5 second_clue) of one slot.
-void choose_clues(GameScreen screen, const GameState& state, int slot, DealtRound& round,
+void choose_clues(ScreenId screen, const GameState& state, int slot, DealtRound& round,
                   RandomSource& random);
 
 } // namespace tallaroo

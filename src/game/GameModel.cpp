@@ -5,11 +5,11 @@
 #include "TimeBonus.h"
 #include "content/EssayReader.h"
 #include "content/Sounds.h"
+#include "platform/Clock.h"
+#include "platform/RandomSource.h"
+#include "platform/Services.h"
 #include "scores/ScoreHistory.h"
 #include "state/GameState.h"
-#include "ui/Clock.h"
-#include "ui/RandomSource.h"
-#include "ui/Services.h"
 
 namespace tallaroo {
 
@@ -20,8 +20,8 @@ constexpr double window_height = 515;
 constexpr double status_label_top = 491;
 constexpr double status_label_height = 24;
 
-bool is_three(GameScreen screen) {
-    return screen == GameScreen::ThreeObject;
+bool is_three(ScreenId screen) {
+    return screen == ScreenId::ThreeObject;
 }
 
 // Names longer than 16 characters take the smaller size wherever the game asks for it.
@@ -35,14 +35,14 @@ Font arial(double size, bool bold, bool italic = false) {
 
 } // namespace
 
-GameModel::GameModel(GameScreen screen, GameState& state, Clock& clock, RandomSource& random,
+GameModel::GameModel(ScreenId screen, GameState& state, Clock& clock, RandomSource& random,
                      SoundPlayer& sound)
     : screen_(screen), state_(state), clock_(clock), random_(random), sound_(sound),
       essay_source_(read_essay_text), history_file_(history_file_name) {
     reset_view();
 }
 
-GameModel::GameModel(GameScreen screen, GameState& state, const Services& services)
+GameModel::GameModel(ScreenId screen, GameState& state, const Services& services)
     : GameModel(screen, state, services.clock, services.random, services.sound) {}
 
 void GameModel::set_essay_source(EssaySource source) {
@@ -51,10 +51,6 @@ void GameModel::set_essay_source(EssaySource source) {
 
 void GameModel::set_history_file(std::string file_name) {
     history_file_ = std::move(file_name);
-}
-
-ScreenId GameModel::screen_id() const {
-    return is_three(screen_) ? ScreenId::ThreeObjectGame : ScreenId::SixObjectGame;
 }
 
 int GameModel::states_per_round() const {
@@ -1003,7 +999,7 @@ ScreenId GameModel::click_play_again() {
     if (button.caption == text_continue) {
         button.caption.clear();
         state_.switching_screens = flag_true;
-        return screen_id();
+        return screen_;
     }
     return ScreenId::None;
 }

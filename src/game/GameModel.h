@@ -74,9 +74,9 @@ class GameModel {
 public:
     using EssaySource = std::function<std::string(int state_number)>;
 
-    GameModel(GameScreen screen, GameState& state, Clock& clock, RandomSource& random,
+    GameModel(ScreenId screen, GameState& state, Clock& clock, RandomSource& random,
               SoundPlayer& sound);
-    GameModel(GameScreen screen, GameState& state, const Services& services);
+    GameModel(ScreenId screen, GameState& state, const Services& services);
 
     // Where essays come from (read_essay_text by default) and where the game record is
     // appended (the score history file by default).
@@ -97,8 +97,7 @@ public:
 
     void clear_running_values();
 
-    GameScreen screen() const { return screen_; }
-    ScreenId screen_id() const;
+    ScreenId screen() const { return screen_; }
     int states_per_round() const;
     RoundPhase phase() const;
 
@@ -145,7 +144,7 @@ private:
     void play(const char* file_name);
     void play_praise();
 
-    GameScreen screen_;
+    ScreenId screen_;
     GameState& state_;
     Clock& clock_;
     RandomSource& random_;

@@ -42,7 +42,7 @@ void GameModel::lay_out_review(bool after_game_over) {
     for (auto& card : view_.cards) {
         card.clickable = false;
     }
-    if (screen_ == GameScreen::SixObject) {
+    if (screen_ == ScreenId::SixObject) {
         lay_out_review_cards(after_game_over);
     } else if (state_.game_mode == mode_clue_pairs) {
         lay_out_review_rows(after_game_over);
@@ -233,14 +233,14 @@ void GameModel::lay_out_review_cards(bool after_game_over) {
 
 void GameModel::click_essay_button(int button) {
     view_.beep = false;
-    const int buttons = screen_ == GameScreen::ThreeObject ? 3 : 6;
+    const int buttons = screen_ == ScreenId::ThreeObject ? 3 : 6;
     if (button < 0 || button >= buttons || !view_.command_facts[button].visible) {
         return;
     }
     const int t = dealt_.dealt_state[button + 1];
     const Rect frame = view_.cards[0].selection_frame.rect;
     EssayBoxView& panel = view_.fact_list_rich[0];
-    const bool three = screen_ == GameScreen::ThreeObject;
+    const bool three = screen_ == ScreenId::ThreeObject;
     panel.rect = Rect{frame.left - 20, frame.top + 30, 355,
                       three ? 3 * frame.height - 25 : 3 * frame.height};
     panel.right_margin = 335;
@@ -290,7 +290,7 @@ void GameModel::click_go_back() {
         return;
     }
     EssayBoxView& panel = view_.fact_list_rich[0];
-    if (screen_ == GameScreen::SixObject) {
+    if (screen_ == ScreenId::SixObject) {
         panel.text.clear();
         panel.bold_start = 0;
         panel.bold_length = 0;

@@ -2,9 +2,9 @@
 
 #include "GameModel.h"
 #include "ScreenShapes.h"
-#include "shell/AppContext.h"
-#include "shell/PlayMenuBar.h"
+#include "ui/PlayMenuBar.h"
 #include "ui/RichTextBox.h"
+#include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
@@ -91,24 +91,14 @@ QPixmap status_strip_picture() {
 
 } // namespace
 
-GameModel& game_model_for(AppContext& context, GameScreen screen) {
-    std::shared_ptr<GameModel>& slot =
-        screen == GameScreen::ThreeObject ? context.three_object_game : context.six_object_game;
-    if (!slot) {
-        slot = std::make_shared<GameModel>(screen, context.state, context.services);
-    }
-    return *slot;
-}
-
-GameScreenWindow::GameScreenWindow(GameScreen screen, PlayScreenKind menu_kind, AppContext& context,
-                                   QWidget* parent)
+GameScreenWindow::GameScreenWindow(ScreenContext& context, GameModel& game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      screen_(screen), context_(context), model_(game_model_for(context, screen)) {
+      context_(context), model_(game) {
     PlayMenuBar::Hooks hooks;
     hooks.clear_running_values = [this] { model_.clear_running_values(); };
-    menu_bar_ = new PlayMenuBar(menu_kind, context_, this, hooks);
+    menu_bar_ = new PlayMenuBar(model_.screen(), context_.play_context(), this, hooks);
 
     board_ = add_play_client_area(this, menu_bar_, QStringLiteral("board"),
                                   QSize(board_width, board_height), Qt::white);
@@ -313,7 +303,7 @@ void GameScreenWindow::click_play_again() {
     // The next window opens over this one before this one closes, so that no moment passes
     // without a game window between two rounds. The next screen's opening steps clear
     // switching_screens; this close is still the program's own and asks nothing.
-    AppContext& context = context_;
+    ScreenContext& context = context_;
     context.navigator.open(next);
     const int opened_with = context.state.switching_screens;
     context.state.switching_screens = flag_true;

@@ -17,19 +17,13 @@ class QPushButton;
 
 namespace tallaroo {
 
-struct AppContext;
+struct ScreenContext;
 class ClickLabel;
 class GameModel;
 class PlayMenuBar;
 class RedCrossWidget;
 class RichTextBox;
 class ShapeWidget;
-enum class PlayScreenKind;
-
-// The game of a screen, kept in the run-long context so that it outlives the window, which
-// is closed and opened again for every round. Made on first use.
-GameModel& game_model_for(AppContext& context, GameScreen screen);
-
 // What both game screens share: the window, the widgets of every control the game names,
 // the menu bar and the two timers. The widgets only show the model's view; every click and
 // tick goes to the model, and the view is shown again after each.
@@ -54,8 +48,8 @@ public:
     void render();
 
 protected:
-    GameScreenWindow(GameScreen screen, PlayScreenKind menu_kind, AppContext& context,
-                     QWidget* parent);
+    // The game outlives the window, which is closed and opened again for every round.
+    GameScreenWindow(ScreenContext& context, GameModel& game, QWidget* parent);
     // The opening steps: the round's set-up, the first view, the window's place, the timers.
     // Called by the screen's own constructor, once its overrides exist.
     void run_opening_steps();
@@ -111,8 +105,7 @@ private:
     void apply_stacking();
     void keep_text_clear_of_pictures();
 
-    GameScreen screen_;
-    AppContext& context_;
+    ScreenContext& context_;
     GameModel& model_;
     PlayMenuBar* menu_bar_ = nullptr;
     QWidget* board_ = nullptr;

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "state/ScreenId.h"
+
 #include <array>
 #include <string>
 
 namespace tallaroo {
-
-// The two game screens: states_ez (three states a round, levels 1, 2, 3, 6) and states_tz
-// (six states a round, levels 4, 5, 7).
-enum class GameScreen { ThreeObject, SixObject };
 
 // Pixels of the window's client area, origin at its top left. Review layouts place controls
 // at fractional positions; screens round them.
@@ -141,7 +139,7 @@ struct CardView {
 // capsule_title_11, CONTINUE_COMMAND, Command_off, Big_red_X, GAME_OVER,
 // Problem_number_label, correct_choice_2, command_facts_5, fact_list_rich_0).
 struct GameView {
-    GameScreen screen = GameScreen::ThreeObject;
+    ScreenId screen = ScreenId::ThreeObject;
     std::string window_caption;
 
     // Menu check marks: Level entry level_number + 1, Subject entry subject_index,

@@ -26,14 +26,14 @@ std::string instruction_for_mode(int game_mode) {
     }
 }
 
-int rounds_per_game(GameScreen screen, int subject_index) {
+int rounds_per_game(ScreenId screen, int subject_index) {
     static constexpr int three_object[] = {17, 3, 3, 3, 2, 2, 2, 3};
     static constexpr int six_object[] = {9, 2, 2, 2, 1, 1, 1, 2};
     if (subject_index < 0 || subject_index > max_regions) {
         return 0;
     }
-    return screen == GameScreen::ThreeObject ? three_object[subject_index]
-                                             : six_object[subject_index];
+    return screen == ScreenId::ThreeObject ? three_object[subject_index]
+                                           : six_object[subject_index];
 }
 
 std::string game_window_caption(int level_number, const std::string& subject_name) {

@@ -19,7 +19,7 @@ int mode_for_level(int level_number);
 std::string instruction_for_mode(int game_mode);
 
 // Rounds announced for a game of the subject on the screen (the Problem_number_label total).
-int rounds_per_game(GameScreen screen, int subject_index);
+int rounds_per_game(ScreenId screen, int subject_index);
 
 // " Tallaroo " + ten spaces + "Level " + level + ten spaces + subject name.
 std::string game_window_caption(int level_number, const std::string& subject_name);

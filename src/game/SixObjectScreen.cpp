@@ -1,13 +1,11 @@
 #include "SixObjectScreen.h"
 
-#include "shell/PlayMenuBar.h"
-
 #include <algorithm>
 
 namespace tallaroo {
 
-SixObjectScreen::SixObjectScreen(AppContext& context, QWidget* parent)
-    : GameScreenWindow(GameScreen::SixObject, PlayScreenKind::SixObjectGame, context, parent) {
+SixObjectScreen::SixObjectScreen(ScreenContext& context, GameModel& game, QWidget* parent)
+    : GameScreenWindow(context, game, parent) {
     setObjectName(QStringLiteral("states_tz"));
     run_opening_steps();
 }

@@ -8,7 +8,7 @@ namespace tallaroo {
 class SixObjectScreen : public GameScreenWindow {
     Q_OBJECT
 public:
-    explicit SixObjectScreen(AppContext& context, QWidget* parent = nullptr);
+    SixObjectScreen(ScreenContext& context, GameModel& game, QWidget* parent = nullptr);
 
 protected:
     QPoint reward_place(const QSize& size, const LabelView& view) const override;

@@ -1,13 +1,11 @@
 #include "ThreeObjectScreen.h"
 
-#include "shell/PlayMenuBar.h"
-
 #include <algorithm>
 
 namespace tallaroo {
 
-ThreeObjectScreen::ThreeObjectScreen(AppContext& context, QWidget* parent)
-    : GameScreenWindow(GameScreen::ThreeObject, PlayScreenKind::ThreeObjectGame, context, parent) {
+ThreeObjectScreen::ThreeObjectScreen(ScreenContext& context, GameModel& game, QWidget* parent)
+    : GameScreenWindow(context, game, parent) {
     setObjectName(QStringLiteral("states_ez"));
     run_opening_steps();
 }

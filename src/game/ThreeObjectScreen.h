@@ -8,7 +8,7 @@ namespace tallaroo {
 class ThreeObjectScreen : public GameScreenWindow {
     Q_OBJECT
 public:
-    explicit ThreeObjectScreen(AppContext& context, QWidget* parent = nullptr);
+    ThreeObjectScreen(ScreenContext& context, GameModel& game, QWidget* parent = nullptr);
 
 protected:
     QPoint reward_place(const QSize& size, const LabelView& view) const override;

@@ -5,8 +5,8 @@
 
 namespace tallaroo {
 
-TimeBonusRule time_bonus_rule(GameScreen screen, int game_mode) {
-    if (screen == GameScreen::ThreeObject) {
+TimeBonusRule time_bonus_rule(ScreenId screen, int game_mode) {
+    if (screen == ScreenId::ThreeObject) {
         switch (game_mode) {
         case mode_picture_names:
             return {3, 15};
@@ -34,7 +34,7 @@ TimeBonusRule time_bonus_rule(GameScreen screen, int game_mode) {
     }
 }
 
-int compute_time_bonus(GameScreen screen, int game_mode, float elapsed_seconds, int wrong_tries) {
+int compute_time_bonus(ScreenId screen, int game_mode, float elapsed_seconds, int wrong_tries) {
     const TimeBonusRule rule = time_bonus_rule(screen, game_mode);
     if (wrong_tries != 0 || !(elapsed_seconds < rule.limit_seconds)) {
         return 0;

@@ -11,10 +11,10 @@ struct TimeBonusRule {
     double limit_seconds = 0; // T
 };
 
-TimeBonusRule time_bonus_rule(GameScreen screen, int game_mode);
+TimeBonusRule time_bonus_rule(ScreenId screen, int game_mode);
 
 // The time bonus t seconds into a round: 0 after any wrong try or from T seconds on.
 // t is held in single precision, as the bonus has always been computed.
-int compute_time_bonus(GameScreen screen, int game_mode, float elapsed_seconds, int wrong_tries);
+int compute_time_bonus(ScreenId screen, int game_mode, float elapsed_seconds, int wrong_tries);
 
 } // namespace tallaroo

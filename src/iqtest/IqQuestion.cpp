@@ -1,8 +1,8 @@
 #include "IqQuestion.h"
 
 #include "IqTestSession.h"
+#include "platform/RandomSource.h"
 #include "state/GameState.h"
-#include "ui/RandomSource.h"
 
 #include <algorithm>
 

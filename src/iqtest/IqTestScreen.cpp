@@ -3,9 +3,9 @@
 #include "IqAnswer.h"
 #include "IqTestSession.h"
 #include "content/EssayReader.h"
-#include "shell/AppContext.h"
-#include "shell/PlayMenuBar.h"
+#include "ui/PlayMenuBar.h"
 #include "ui/RichTextBox.h"
+#include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
 #include <QCloseEvent>
@@ -40,11 +40,11 @@ QLabel* make_label(QWidget* parent, const char* name, const QRect& where) {
 }
 } // namespace
 
-IqTestScreen::IqTestScreen(AppContext& context, QWidget* parent)
+IqTestScreen::IqTestScreen(ScreenContext& context, IqTestSession& session, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      context_(context) {
+      context_(context), session_(session) {
     setObjectName(QStringLiteral("states_iq2"));
     build_controls();
     ask_question();
@@ -52,8 +52,8 @@ IqTestScreen::IqTestScreen(AppContext& context, QWidget* parent)
 
 void IqTestScreen::build_controls() {
     PlayMenuBar::Hooks hooks;
-    hooks.clear_running_values = [this] { context_.iq_test.restart(); };
-    menu_bar_ = new PlayMenuBar(PlayScreenKind::IqTest, context_, this, std::move(hooks));
+    hooks.clear_running_values = [this] { session_.restart(); };
+    menu_bar_ = new PlayMenuBar(ScreenId::IqTest, context_.play_context(), this, std::move(hooks));
 
     client_ = add_play_client_area(this, menu_bar_, QStringLiteral("client_area"),
                                    QSize(client_width, client_height), QColor(0xE9, 0xEF, 0xF7));
@@ -157,11 +157,10 @@ void IqTestScreen::ask_question() {
     client_->setFocusPolicy(Qt::ClickFocus);
     client_->setFocus(Qt::OtherFocusReason);
 
-    question_ = ask_next_question(context_.iq_test, state, context_.services.random,
-                                  context_.services.clock);
+    question_ =
+        ask_next_question(session_, state, context_.services.random, context_.services.clock);
     question_label_->setText(from_cp1252(question_.question_text));
-    total_game_score_label_->setText(
-        QString::fromStdString(total_score_text(context_.iq_test.iq_score)));
+    total_game_score_label_->setText(QString::fromStdString(total_score_text(session_.iq_score)));
     problem_number_label_->setText(
         QString::fromStdString(question_counter_text(question_.question_number)));
 
@@ -194,9 +193,9 @@ void IqTestScreen::answer(int index) {
     // The caret was placed while the box was hidden; scroll to it now that it has a view.
     fact_list_rich_->ensureCursorVisible();
 
-    const IqAnswer result = answer_question(
-        context_.iq_test, question_, answer_button_captions()[index], context_.state,
-        context_.services.sound, context_.services.random, context_.services.clock);
+    const IqAnswer result =
+        answer_question(session_, question_, answer_button_captions()[index], context_.state,
+                        context_.services.sound, context_.services.random, context_.services.clock);
     if (result.right) {
         correct_answer_label_->setText(from_cp1252(result.correct_answer_text));
         correct_answer_label_->show();
@@ -204,7 +203,7 @@ void IqTestScreen::answer(int index) {
         reward_->setText(QString::fromLatin1(iq_reward_text));
         reward_->show();
         total_game_score_label_->setText(
-            QString::fromStdString(total_score_text(context_.iq_test.iq_score)));
+            QString::fromStdString(total_score_text(session_.iq_score)));
     } else {
         incorrect_answer_label_->setText(from_cp1252(result.incorrect_answer_text));
         incorrect_answer_label_->show();
@@ -217,12 +216,12 @@ void IqTestScreen::answer(int index) {
 void IqTestScreen::continue_test() {
     continue_command_->hide();
     continue_command_->setText(QString());
-    if (context_.iq_test.question_number != iq_question_total) {
+    if (session_.question_number != iq_question_total) {
         close();
         context_.navigator.open(ScreenId::IqTest);
         return;
     }
-    finish_test(context_.iq_test, context_.state, context_.services.clock.today());
+    finish_test(session_, context_.state, context_.services.clock.today());
     close();
     context_.navigator.open(ScreenId::ScoreSummary);
 }

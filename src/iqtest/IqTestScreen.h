@@ -10,17 +10,18 @@ class QPushButton;
 
 namespace tallaroo {
 
-struct AppContext;
+struct IqTestSession;
+struct ScreenContext;
 class PlayMenuBar;
 class RichTextBox;
 
 // states_iq2: one question of the IQ test. Each opening asks the next question; "Continue"
 // closes the screen and opens it again, or after the last question records the test and
-// opens the score summary.
+// opens the score summary. The test's running values outlive the screen in the session.
 class IqTestScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit IqTestScreen(AppContext& context, QWidget* parent = nullptr);
+    IqTestScreen(ScreenContext& context, IqTestSession& session, QWidget* parent = nullptr);
 
     const IqQuestion& question() const { return question_; }
     PlayMenuBar* menu_bar() const { return menu_bar_; }
@@ -35,7 +36,8 @@ private:
     void answer(int index);
     void continue_test();
 
-    AppContext& context_;
+    ScreenContext& context_;
+    IqTestSession& session_;
     IqQuestion question_;
     PlayMenuBar* menu_bar_ = nullptr;
     QWidget* client_ = nullptr;

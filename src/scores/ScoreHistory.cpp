@@ -1,7 +1,7 @@
 #include "ScoreHistory.h"
 
+#include "platform/Clock.h"
 #include "state/GameState.h"
-#include "ui/Clock.h"
 
 #include <algorithm>
 #include <cerrno>

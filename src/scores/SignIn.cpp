@@ -1,8 +1,8 @@
 #include "SignIn.h"
 
 #include "ScoreHistory.h"
+#include "platform/Cp1252.h"
 #include "state/GameState.h"
-#include "ui/Cp1252.h"
 
 namespace tallaroo {
 

@@ -1,12 +1,12 @@
 #include "App.h"
 
-#include "StartupForm.h"
+#include "StartupScreen.h"
 
 #include <QCoreApplication>
 
 namespace tallaroo {
 
-App::App(Services services) : context_(services, *this) {}
+App::App(Services services) : context_(services, *this), screens_(context_) {}
 
 App::~App() {
     for (auto& [id, window] : windows_) {
@@ -15,7 +15,7 @@ App::~App() {
 }
 
 bool App::start() {
-    splash_ = std::make_unique<StartupForm>(context_);
+    splash_ = std::make_unique<StartupScreen>(context_);
     if (!splash_->run_opening_steps()) {
         return false;
     }
@@ -24,7 +24,7 @@ bool App::start() {
     return true;
 }
 
-StartupForm* App::splash() const {
+StartupScreen* App::splash() const {
     return splash_.get();
 }
 
@@ -47,7 +47,7 @@ void App::open(ScreenId screen) {
             return;
         }
     }
-    QWidget* widget = create_screen(screen, context_);
+    QWidget* widget = screens_.create(screen);
     if (widget == nullptr) {
         return;
     }

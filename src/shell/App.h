@@ -1,7 +1,8 @@
 #pragma once
 
-#include "AppContext.h"
+#include "ScreenFactory.h"
 #include "state/Navigator.h"
+#include "ui/ScreenContext.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -10,10 +11,11 @@
 
 namespace tallaroo {
 
-class StartupForm;
+class StartupScreen;
 
-// Owns the run: the game state, the services and the open windows. Screens open one another
-// through it. Only one play screen is open at a time; help and About open beside it.
+// Owns the run: the game state, the services, the screens' running values and the open windows.
+// Screens open one another through it. Only one play screen is open at a time; help and About open
+// beside it.
 class App : public Navigator {
 public:
     explicit App(Services services);
@@ -27,18 +29,17 @@ public:
     bool help_open() const override;
     void end_program() override;
 
-    AppContext& context() { return context_; }
-    StartupForm* splash() const;
+    ScreenContext& context() { return context_; }
+    ScreenFactory& screens() { return screens_; }
+    StartupScreen* splash() const;
     // The window opened last for each kind (null once it has closed).
     QWidget* window(ScreenId screen) const;
 
 private:
-    AppContext context_;
-    std::unique_ptr<StartupForm> splash_;
+    ScreenContext context_;
+    ScreenFactory screens_;
+    std::unique_ptr<StartupScreen> splash_;
     std::map<ScreenId, QPointer<QWidget>> windows_;
 };
-
-// Builds the window of a screen, or null for a screen the program does not have.
-QWidget* create_screen(ScreenId screen, AppContext& context);
 
 } // namespace tallaroo

@@ -1,41 +1,55 @@
-#include "AboutForm.h"
-#include "App.h"
-#include "DefinitionsForm.h"
-#include "GoodByeForm.h"
-#include "WelcomeForm.h"
+#include "ScreenFactory.h"
+
+#include "AboutScreen.h"
+#include "GoodbyeScreen.h"
+#include "HelpScreen.h"
+#include "WelcomeScreen.h"
+#include "game/GameModel.h"
 #include "game/SixObjectScreen.h"
 #include "game/ThreeObjectScreen.h"
 #include "iqtest/IqTestScreen.h"
-#include "scores/NameForm.h"
-#include "scores/ShowScoresForm.h"
+#include "scores/ScoreSummaryScreen.h"
+#include "scores/SignInScreen.h"
 #include "study/StudyScreen.h"
+#include "ui/ScreenContext.h"
 
 namespace tallaroo {
 
-// The one place that knows every screen class. Each screen's opening steps run in its
-// constructor and read the game state.
-QWidget* create_screen(ScreenId screen, AppContext& context) {
+ScreenFactory::ScreenFactory(ScreenContext& context) : context_(context) {}
+
+ScreenFactory::~ScreenFactory() = default;
+
+GameModel& ScreenFactory::game(ScreenId screen) {
+    std::unique_ptr<GameModel>& slot =
+        screen == ScreenId::ThreeObject ? three_object_game_ : six_object_game_;
+    if (!slot) {
+        slot = std::make_unique<GameModel>(screen, context_.state, context_.services);
+    }
+    return *slot;
+}
+
+QWidget* ScreenFactory::create(ScreenId screen) {
     switch (screen) {
     case ScreenId::IqTest:
-        return new IqTestScreen(context);
+        return new IqTestScreen(context_, iq_test_);
     case ScreenId::Study:
-        return new StudyScreen(context);
-    case ScreenId::ThreeObjectGame:
-        return new ThreeObjectScreen(context);
-    case ScreenId::SixObjectGame:
-        return new SixObjectScreen(context);
+        return new StudyScreen(context_);
+    case ScreenId::ThreeObject:
+        return new ThreeObjectScreen(context_, game(screen));
+    case ScreenId::SixObject:
+        return new SixObjectScreen(context_, game(screen));
     case ScreenId::SignIn:
-        return new NameForm(context);
+        return new SignInScreen(context_);
     case ScreenId::Welcome:
-        return new WelcomeForm(context);
+        return new WelcomeScreen(context_);
     case ScreenId::ScoreSummary:
-        return new ShowScoresForm(context);
+        return new ScoreSummaryScreen(context_);
     case ScreenId::Help:
-        return new DefinitionsForm(context);
+        return new HelpScreen(context_);
     case ScreenId::About:
-        return new AboutForm(context);
+        return new AboutScreen(context_);
     case ScreenId::Goodbye:
-        return new GoodByeForm(context);
+        return new GoodbyeScreen(context_);
     default:
         return nullptr;
     }

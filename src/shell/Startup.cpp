@@ -1,9 +1,9 @@
 #include "Startup.h"
 
 #include "content/ClueCatalogue.h"
+#include "platform/Cp1252.h"
 #include "scores/ScoreHistory.h"
 #include "state/GameState.h"
-#include "ui/Cp1252.h"
 
 #include <cmath>
 

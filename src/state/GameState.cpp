@@ -83,11 +83,11 @@ ScreenId screen_for_level(int level_number) {
     case 2:
     case 3:
     case 6:
-        return ScreenId::ThreeObjectGame;
+        return ScreenId::ThreeObject;
     case 4:
     case 5:
     case 7:
-        return ScreenId::SixObjectGame;
+        return ScreenId::SixObject;
     default:
         return ScreenId::None;
     }

@@ -7,11 +7,11 @@ enum class ScreenId {
     Startup,
     SignIn,
     Welcome,
-    ThreeObjectGame, // states_ez: levels 1, 2, 3, 6
-    SixObjectGame,   // states_tz: levels 4, 5, 7
-    IqTest,          // states_iq2: level -1
-    Study,           // states_ez_study: level 0
-    ScoreSummary,    // show_scores_form
+    ThreeObject,  // states_ez: levels 1, 2, 3, 6
+    SixObject,    // states_tz: levels 4, 5, 7
+    IqTest,       // states_iq2: level -1
+    Study,        // states_ez_study: level 0
+    ScoreSummary, // show_scores_form
     Help,
     About,
     Goodbye,

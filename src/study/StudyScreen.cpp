@@ -2,9 +2,9 @@
 
 #include "WrapForPrint.h"
 #include "content/EssayReader.h"
-#include "shell/AppContext.h"
-#include "shell/PlayMenuBar.h"
+#include "ui/PlayMenuBar.h"
 #include "ui/RichTextBox.h"
+#include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
 #include <QCloseEvent>
@@ -36,7 +36,7 @@ constexpr int button_height = 30;
 const QColor page_colour(0xFB, 0xF6, 0xE9);
 } // namespace
 
-StudyScreen::StudyScreen(AppContext& context, QWidget* parent)
+StudyScreen::StudyScreen(ScreenContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
@@ -48,7 +48,8 @@ StudyScreen::StudyScreen(AppContext& context, QWidget* parent)
 
 void StudyScreen::build_controls() {
     // The menus reset rounds_played themselves, which is all the study keeps across pages.
-    menu_bar_ = new PlayMenuBar(PlayScreenKind::Study, context_, this, PlayMenuBar::Hooks{});
+    menu_bar_ =
+        new PlayMenuBar(ScreenId::Study, context_.play_context(), this, PlayMenuBar::Hooks{});
 
     client_ = add_play_client_area(this, menu_bar_, QStringLiteral("client_area"),
                                    QSize(client_width, client_height));
@@ -176,7 +177,7 @@ void StudyScreen::play_again() {
 void StudyScreen::play_first_level() {
     leave_for_first_level(context_.state);
     close();
-    context_.navigator.open(ScreenId::ThreeObjectGame);
+    context_.navigator.open(ScreenId::ThreeObject);
 }
 
 void StudyScreen::print_essay() {

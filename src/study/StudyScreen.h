@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace tallaroo {
 
-struct AppContext;
+struct ScreenContext;
 class PlayMenuBar;
 class RichTextBox;
 
@@ -18,7 +18,7 @@ class RichTextBox;
 class StudyScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit StudyScreen(AppContext& context, QWidget* parent = nullptr);
+    explicit StudyScreen(ScreenContext& context, QWidget* parent = nullptr);
 
     const StudyPage& page() const { return page_; }
     PlayMenuBar* menu_bar() const { return menu_bar_; }
@@ -33,7 +33,7 @@ private:
     void play_first_level();
     void print_essay();
 
-    AppContext& context_;
+    ScreenContext& context_;
     StudyPage page_;
     PlayMenuBar* menu_bar_ = nullptr;
     QWidget* client_ = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/QtCp1252.h"
+
 #include <QCursor>
 #include <QFont>
 #include <QPixmap>
@@ -11,11 +13,6 @@ class QWidget;
 class QScreen;
 
 namespace tallaroo {
-
-// Text of the game's files (CP-1252 bytes) for a widget, and back. to_cp1252 gives nothing
-// when the text holds a character CP-1252 cannot store.
-QString from_cp1252(const std::string& bytes);
-std::optional<std::string> to_cp1252(const QString& text);
 
 // The hand pointer over what can be clicked, and the stock no-drop pointer over what cannot.
 const QCursor& hand_cursor();

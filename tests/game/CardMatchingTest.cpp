@@ -23,7 +23,7 @@ class CardMatching : public ::testing::TestWithParam<int> {};
 
 TEST_P(CardMatching, FirstPickLocksTheSameKindAndAWithdrawalUnlocksIt) {
     const int level = GetParam();
-    GameDriver d(level <= 3 ? GameScreen::ThreeObject : GameScreen::SixObject, level, 1);
+    GameDriver d(level <= 3 ? ScreenId::ThreeObject : ScreenId::SixObject, level, 1);
     d.open();
     const int picture = d.card_a(1);
     d.click(picture);
@@ -49,7 +49,7 @@ TEST_P(CardMatching, FirstPickLocksTheSameKindAndAWithdrawalUnlocksIt) {
 INSTANTIATE_TEST_SUITE_P(PictureModes, CardMatching, ::testing::Values(1, 2, 3, 4, 5));
 
 TEST(CardMatching, ClueCardsPairInEitherOrderInModeFive) {
-    GameDriver d(GameScreen::ThreeObject, 6, 1);
+    GameDriver d(ScreenId::ThreeObject, 6, 1);
     d.open();
     d.click(d.card_b(1));
     EXPECT_EQ(clickable_cards(d), std::vector<bool>(6, true));
@@ -63,7 +63,7 @@ TEST(CardMatching, ClueCardsPairInEitherOrderInModeFive) {
 TEST(CardMatching, ClickOnAJudgedPairWithNoPickWaitingChangesNothing) {
     for (bool right : {true, false}) {
         SCOPED_TRACE(right ? "right pair" : "wrong pair");
-        GameDriver d(GameScreen::ThreeObject, 2, 1);
+        GameDriver d(ScreenId::ThreeObject, 2, 1);
         d.open();
         const int first = right ? d.card_a(1) : d.card_a(2);
         const int second = right ? d.card_b(1) : d.card_b(3);
@@ -83,7 +83,7 @@ TEST(CardMatching, ClickOnAJudgedPairWithNoPickWaitingChangesNothing) {
 }
 
 TEST(CardMatching, NextPickClearsJudgedPairsFirst) {
-    GameDriver d(GameScreen::ThreeObject, 2, 1);
+    GameDriver d(ScreenId::ThreeObject, 2, 1);
     d.open();
     d.match(1);
     EXPECT_EQ(d.card(d.card_b(1)).capsule_title.text,
@@ -109,7 +109,7 @@ TEST(CardMatching, NextPickClearsJudgedPairsFirst) {
 
 TEST(CardMatching, RightPairShowsNameAndPictureOnBothCards) {
     {
-        GameDriver d(GameScreen::ThreeObject, 2, 1);
+        GameDriver d(ScreenId::ThreeObject, 2, 1);
         d.open();
         d.click(d.card_b(1)); // the clue first: the picture card still lends its size
         d.click(d.card_a(1));
@@ -127,7 +127,7 @@ TEST(CardMatching, RightPairShowsNameAndPictureOnBothCards) {
         EXPECT_EQ(d.sound.played.size(), 1u);
     }
     {
-        GameDriver d(GameScreen::SixObject, 4, 1);
+        GameDriver d(ScreenId::SixObject, 4, 1);
         d.open();
         d.match(2);
         const CardView& clue = d.card(d.card_b(2));
@@ -142,7 +142,7 @@ TEST(CardMatching, RightPairShowsNameAndPictureOnBothCards) {
 
 TEST(CardMatching, SoundsFollowTheSwitchAndSoundOffDrawsNoPraise) {
     for (int sound_on : {flag_true, flag_false}) {
-        GameDriver d(GameScreen::ThreeObject, 2, 1);
+        GameDriver d(ScreenId::ThreeObject, 2, 1);
         d.state.sound_on = sound_on;
         d.open();
         const int draws = d.random.draws_taken;

@@ -23,7 +23,7 @@ struct GameDeal {
 };
 
 // Opens rounds of one game until the dealing marks the last one.
-GameDeal deal_whole_game(GameScreen screen, int level, int subject, std::uint64_t seed,
+GameDeal deal_whole_game(ScreenId screen, int level, int subject, std::uint64_t seed,
                          GameState state = make_game_state()) {
     GameDriver d(screen, level, subject, std::move(state));
     d.random = ScriptedRandom({}, seed);
@@ -45,9 +45,9 @@ GameDeal deal_whole_game(GameScreen screen, int level, int subject, std::uint64_
 
 TEST(Dealing, WholeGamesTakeTheirRoundsAndNeverRepeatAStateInARound) {
     const GameState geography = make_game_state();
-    for (GameScreen screen : {GameScreen::ThreeObject, GameScreen::SixObject}) {
-        const int level = screen == GameScreen::ThreeObject ? 2 : 4;
-        const int n = screen == GameScreen::ThreeObject ? 3 : 6;
+    for (ScreenId screen : {ScreenId::ThreeObject, ScreenId::SixObject}) {
+        const int level = screen == ScreenId::ThreeObject ? 2 : 4;
+        const int n = screen == ScreenId::ThreeObject ? 3 : 6;
         for (int subject = 0; subject <= 7; ++subject) {
             for (std::uint64_t seed = 1; seed <= 150; ++seed) {
                 SCOPED_TRACE("screen " + std::to_string(n) + " subject " + std::to_string(subject) +
@@ -90,7 +90,7 @@ TEST(Dealing, WholeGamesTakeTheirRoundsAndNeverRepeatAStateInARound) {
 TEST(Dealing, AllStatesOnTheSixObjectScreenMixesRegionsInTheNinthRound) {
     const GameState geography = make_game_state();
     for (std::uint64_t seed = 1; seed <= 100; ++seed) {
-        const GameDeal deal = deal_whole_game(GameScreen::SixObject, 4, 0, seed);
+        const GameDeal deal = deal_whole_game(ScreenId::SixObject, 4, 0, seed);
         ASSERT_EQ(deal.rounds.size(), 9u);
         const auto& ninth = deal.rounds[8];
         EXPECT_EQ(geography.state_region[ninth[0]], 7);
@@ -108,7 +108,7 @@ TEST(Dealing, AllStatesOnTheSixObjectScreenMixesRegionsInTheNinthRound) {
 
 TEST(Dealing, RegionOfEightOnTheThreeObjectScreenRepeatsAnEarlierStateInRoundThree) {
     for (std::uint64_t seed = 1; seed <= 100; ++seed) {
-        const GameDeal deal = deal_whole_game(GameScreen::ThreeObject, 2, 2, seed);
+        const GameDeal deal = deal_whole_game(ScreenId::ThreeObject, 2, 2, seed);
         ASSERT_EQ(deal.rounds.size(), 3u);
         std::set<int> earlier(deal.rounds[0].begin(), deal.rounds[0].end());
         earlier.insert(deal.rounds[1].begin(), deal.rounds[1].end());
@@ -126,7 +126,7 @@ TEST(Dealing, AllStatesThreeObjectRepeatsTheRegionAfterExhaustingItAtSlotOne) {
     state.region_size[1] = 10;
     state.region_size[2] = 7;
     for (std::uint64_t seed = 1; seed <= 100; ++seed) {
-        const GameDeal deal = deal_whole_game(GameScreen::ThreeObject, 2, 0, seed, state);
+        const GameDeal deal = deal_whole_game(ScreenId::ThreeObject, 2, 0, seed, state);
         std::set<int> first_three;
         for (int r = 0; r < 3; ++r) {
             first_three.insert(deal.rounds[r].begin(), deal.rounds[r].end());
@@ -142,7 +142,7 @@ TEST(Dealing, AllStatesThreeObjectRepeatsTheRegionAfterExhaustingItAtSlotOne) {
 }
 
 TEST(Dealing, RoundSeventeenEndsAnAllStatesGameOnTheThreeObjectScreen) {
-    const GameDeal deal = deal_whole_game(GameScreen::ThreeObject, 1, 0, 7);
+    const GameDeal deal = deal_whole_game(ScreenId::ThreeObject, 1, 0, 7);
     ASSERT_EQ(deal.rounds.size(), 17u);
     const GameState geography = make_game_state();
     for (int t : deal.rounds[16]) {
@@ -151,7 +151,7 @@ TEST(Dealing, RoundSeventeenEndsAnAllStatesGameOnTheThreeObjectScreen) {
 }
 
 TEST(Dealing, ScriptedDrawsGiveTheGoldenRoundInTheirOrder) {
-    GameDriver d(GameScreen::ThreeObject, 2, 1);
+    GameDriver d(ScreenId::ThreeObject, 2, 1);
     d.random = ScriptedRandom(
         {// step 19: Alaska (region 7) is drawn again; then Connecticut, Maine, Massachusetts
          draw_for(1, 50), draw_for(2, 50), draw_for(6, 50), draw_for(7, 50),
@@ -195,7 +195,7 @@ TEST(Dealing, ScriptedDrawsGiveTheGoldenRoundInTheirOrder) {
 
 TEST(Dealing, SeededGeneratorGivesTheGoldenFirstRounds) {
     // Pins the generator and the All States deal of the six-object screen together.
-    GameDriver d(GameScreen::SixObject, 4, 0);
+    GameDriver d(ScreenId::SixObject, 4, 0);
     d.random = ScriptedRandom({}, 2024);
     std::vector<int> dealt;
     for (int round = 0; round < 2; ++round) {
@@ -217,7 +217,7 @@ TEST(Dealing, SeededGeneratorGivesTheGoldenFirstRounds) {
 TEST(Dealing, ClueChoiceDrawsPerLevelAndMode) {
     // Level 1 draws a clue from all, then clue 1 or 2; mode 5 redraws both until they differ.
     {
-        GameDriver d(GameScreen::ThreeObject, 1, 1);
+        GameDriver d(ScreenId::ThreeObject, 1, 1);
         std::vector<double> draws = {draw_for(2, 50), draw_for(6, 50), draw_for(7, 50)};
         for (int p = 1; p <= 6; ++p) {
             draws.push_back(draw_for(p, 6));
@@ -233,7 +233,7 @@ TEST(Dealing, ClueChoiceDrawsPerLevelAndMode) {
         EXPECT_EQ(d.card(d.card_b(1)).capsule_title.text, "CONNECTICUT");
     }
     {
-        GameDriver d(GameScreen::ThreeObject, 6, 1);
+        GameDriver d(ScreenId::ThreeObject, 6, 1);
         std::vector<double> draws = {draw_for(2, 50), draw_for(6, 50), draw_for(7, 50)};
         for (int p = 1; p <= 6; ++p) {
             draws.push_back(draw_for(p, 6));
@@ -253,9 +253,9 @@ TEST(Dealing, ClueChoiceDrawsPerLevelAndMode) {
 
 TEST(Dealing, EveryRoundObeysTheClueAndZanyRules) {
     for (int level : {1, 2, 3, 4, 5, 6, 7}) {
-        const GameScreen screen = screen_for_level(level) == ScreenId::ThreeObjectGame
-                                      ? GameScreen::ThreeObject
-                                      : GameScreen::SixObject;
+        const ScreenId screen = screen_for_level(level) == ScreenId::ThreeObject
+                                    ? ScreenId::ThreeObject
+                                    : ScreenId::SixObject;
         GameDriver d(screen, level, 0);
         d.random = ScriptedRandom({}, 42 + level);
         for (int round = 0; round < 9; ++round) {
@@ -292,7 +292,7 @@ TEST(Dealing, ShuffleGivesEveryPositionEveryValueAlike) {
     const int shuffles = 60000;
     for (int i = 0; i < shuffles; ++i) {
         DealtRound round;
-        shuffle_positions(GameScreen::ThreeObject, round, random);
+        shuffle_positions(ScreenId::ThreeObject, round, random);
         for (int p = 1; p <= 6; ++p) {
             ++counts[{p, round.position_list[p]}];
         }
@@ -318,7 +318,7 @@ TEST(Dealing, BrokenPreconditionsStillEndTheDeal) {
     for (double stuck : {0.0, 0.999}) {
         for (int level : {2, 6, 7}) {
             GameState state = make_game_state(1);
-            const GameScreen screen = level == 7 ? GameScreen::SixObject : GameScreen::ThreeObject;
+            const ScreenId screen = level == 7 ? ScreenId::SixObject : ScreenId::ThreeObject;
             ConstantRandom random(stuck);
             FakeClock clock;
             FakeSoundPlayer sound;
@@ -345,7 +345,7 @@ TEST(Dealing, BrokenPreconditionsStillEndTheDeal) {
         }
     }
     tiny.state_region[3] = 4; // region 4 now holds one state, still announced as six
-    GameDriver d(GameScreen::SixObject, 5, 4, tiny);
+    GameDriver d(ScreenId::SixObject, 5, 4, tiny);
     for (int round = 0; round < 3; ++round) {
         d.open();
         EXPECT_EQ(round_states(*d.model).size(), 6u);

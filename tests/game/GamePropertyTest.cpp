@@ -11,7 +11,7 @@ namespace {
 // Plays random games through the model and checks the game's invariants after every event.
 class RandomPlayer {
 public:
-    RandomPlayer(GameScreen screen, int level, int subject, std::uint64_t seed)
+    RandomPlayer(ScreenId screen, int level, int subject, std::uint64_t seed)
         : d_(screen, level, subject), dice_(seed * 7919 + 13) {
         d_.random = ScriptedRandom({}, seed);
         d_.state.sound_on = seed % 3 == 0 ? flag_false : flag_true;
@@ -31,7 +31,7 @@ public:
                 return rounds_;
             }
             if (next != ScreenId::None) {
-                EXPECT_EQ(next, d_.model->screen_id());
+                EXPECT_EQ(next, d_.model->screen());
                 open_round();
             }
             check_invariants();
@@ -118,7 +118,7 @@ private:
         const GameValues& v = d_.values();
         const GameView& view = d_.view();
         const int n = d_.n();
-        const bool three = d_.model->screen() == GameScreen::ThreeObject;
+        const bool three = d_.model->screen() == ScreenId::ThreeObject;
         const int step = three ? 33 : 16;
         const bool clue_pairs = d_.state.game_mode == mode_clue_pairs;
 
@@ -230,11 +230,11 @@ TEST(GameProperty, RandomGamesOnEveryLevelAndSubjectKeepTheInvariants) {
     TempFolder folder;
     int games = 0;
     for (int level = 1; level <= 7; ++level) {
-        const GameScreen screen = screen_for_level(level) == ScreenId::ThreeObjectGame
-                                      ? GameScreen::ThreeObject
-                                      : GameScreen::SixObject;
+        const ScreenId screen = screen_for_level(level) == ScreenId::ThreeObject
+                                    ? ScreenId::ThreeObject
+                                    : ScreenId::SixObject;
         for (int subject = 0; subject <= 7; ++subject) {
-            const int expected_rounds = subject == 0 ? (screen == GameScreen::ThreeObject ? 17 : 9)
+            const int expected_rounds = subject == 0 ? (screen == ScreenId::ThreeObject ? 17 : 9)
                                                      : rounds_per_game(screen, subject);
             for (std::uint64_t seed = 1; seed <= 60; ++seed) {
                 RandomPlayer player(screen, level, subject, seed * 100 + level * 10 + subject);

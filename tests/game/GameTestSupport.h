@@ -48,7 +48,7 @@ struct GameDriver {
     FakeSoundPlayer sound;
     std::unique_ptr<GameModel> model;
 
-    explicit GameDriver(GameScreen screen, int level, int subject = 1,
+    explicit GameDriver(ScreenId screen, int level, int subject = 1,
                         GameState initial = make_game_state())
         : state(std::move(initial)) {
         state.level_number = level;

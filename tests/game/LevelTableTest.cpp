@@ -17,8 +17,8 @@ TEST(LevelTable, RoundsAnnouncedPerScreenAndSubject) {
     const int three[] = {17, 3, 3, 3, 2, 2, 2, 3};
     const int six[] = {9, 2, 2, 2, 1, 1, 1, 2};
     for (int subject = 0; subject <= 7; ++subject) {
-        EXPECT_EQ(rounds_per_game(GameScreen::ThreeObject, subject), three[subject]);
-        EXPECT_EQ(rounds_per_game(GameScreen::SixObject, subject), six[subject]);
+        EXPECT_EQ(rounds_per_game(ScreenId::ThreeObject, subject), three[subject]);
+        EXPECT_EQ(rounds_per_game(ScreenId::SixObject, subject), six[subject]);
     }
 }
 

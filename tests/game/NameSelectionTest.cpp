@@ -21,7 +21,7 @@ std::vector<std::string> slot_names(const GameDriver& d, int first_slot) {
 
 TEST(NameSelection, ThreeObjectOffersTheRoundsStatesInSlotOrderBesideTheSecondPick) {
     for (int slot = 1; slot <= 3; ++slot) {
-        GameDriver d(GameScreen::ThreeObject, 6, 1);
+        GameDriver d(ScreenId::ThreeObject, 6, 1);
         d.open();
         d.click(d.card_b(slot));
         d.click(d.card_a(slot));
@@ -48,7 +48,7 @@ TEST(NameSelection, ThreeObjectOffersTheRoundsStatesInSlotOrderBesideTheSecondPi
 
 TEST(NameSelection, SixObjectOffersTheGroupOfThePairsSlot) {
     for (int slot : {2, 5}) {
-        GameDriver d(GameScreen::SixObject, 7, 1);
+        GameDriver d(ScreenId::SixObject, 7, 1);
         d.open();
         d.click(d.card_a(slot));
         d.click(d.card_b(slot));
@@ -61,8 +61,8 @@ TEST(NameSelection, SixObjectOffersTheGroupOfThePairsSlot) {
 }
 
 TEST(NameSelection, WrongNameCostsAStepAndDisablesItsButton) {
-    for (GameScreen screen : {GameScreen::ThreeObject, GameScreen::SixObject}) {
-        const bool three = screen == GameScreen::ThreeObject;
+    for (ScreenId screen : {ScreenId::ThreeObject, ScreenId::SixObject}) {
+        const bool three = screen == ScreenId::ThreeObject;
         GameDriver d(screen, three ? 6 : 7, 1);
         d.open();
         d.click(d.card_a(1));
@@ -103,7 +103,7 @@ TEST(NameSelection, WrongNameCostsAStepAndDisablesItsButton) {
 
 TEST(NameSelection, NamedPairClearsAfterTenTicksOrAtTheNextPick) {
     {
-        GameDriver d(GameScreen::ThreeObject, 6, 1);
+        GameDriver d(ScreenId::ThreeObject, 6, 1);
         d.open();
         d.match(1);
         d.tick1(9);
@@ -118,7 +118,7 @@ TEST(NameSelection, NamedPairClearsAfterTenTicksOrAtTheNextPick) {
         }
     }
     {
-        GameDriver d(GameScreen::SixObject, 7, 1);
+        GameDriver d(ScreenId::SixObject, 7, 1);
         d.open();
         d.match(1);
         d.click(d.card_a(1)); // a named card: nothing happens
@@ -132,7 +132,7 @@ TEST(NameSelection, NamedPairClearsAfterTenTicksOrAtTheNextPick) {
 }
 
 TEST(NameSelection, LastNameClosesTheRoundTenTicksAfterItsPairClears) {
-    GameDriver d(GameScreen::ThreeObject, 6, 1);
+    GameDriver d(ScreenId::ThreeObject, 6, 1);
     d.open();
     d.match(1);
     d.match(2); // the first named pair clears at this pick
@@ -150,8 +150,8 @@ TEST(NameSelection, LastNameClosesTheRoundTenTicksAfterItsPairClears) {
 }
 
 TEST(NameSelection, NoPictureShowsAfterSetUpInModeFive) {
-    for (GameScreen screen : {GameScreen::ThreeObject, GameScreen::SixObject}) {
-        GameDriver d(screen, screen == GameScreen::ThreeObject ? 6 : 7, 0);
+    for (ScreenId screen : {ScreenId::ThreeObject, ScreenId::SixObject}) {
+        GameDriver d(screen, screen == ScreenId::ThreeObject ? 6 : 7, 0);
         d.open();
         for (int i = 0; i < 2 * d.n(); ++i) {
             EXPECT_FALSE(d.card(i).image.visible);

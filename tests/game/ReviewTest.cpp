@@ -31,7 +31,7 @@ TEST(Review, ThreeColumnsWithEssayBoxesReadFromTheWorkingFolder) {
             state.clue_essay_sentence[t][n] = 2;
         }
     }
-    GameDriver d(GameScreen::ThreeObject, 2, 1, state);
+    GameDriver d(ScreenId::ThreeObject, 2, 1, state);
     d.model->set_essay_source(read_essay_text);
     d.open();
     for (int s = 1; s <= 3; ++s) {
@@ -86,7 +86,7 @@ TEST(Review, ThreeColumnsWithEssayBoxesReadFromTheWorkingFolder) {
 
 // Plays the rest of a two-round game on subject 4 to the review after the Game Over banner.
 void play_last_round_to_review(GameDriver& d) {
-    ASSERT_EQ(d.model->click_play_again(), ScreenId::ThreeObjectGame);
+    ASSERT_EQ(d.model->click_play_again(), ScreenId::ThreeObject);
     d.open();
     ASSERT_EQ(d.model->dealing_memory().last_round, 1);
     play_to_review(d);
@@ -103,7 +103,7 @@ GameState long_name_state() {
 }
 
 TEST(Review, ColumnsAfterTheGameOverBannerSitCloserAndLoseTheirBorders) {
-    GameDriver d(GameScreen::ThreeObject, 2, 4);
+    GameDriver d(ScreenId::ThreeObject, 2, 4);
     d.open();
     play_to_review(d);
     for (const bool last : {false, true}) {
@@ -121,7 +121,7 @@ TEST(Review, ColumnsAfterTheGameOverBannerSitCloserAndLoseTheirBorders) {
 }
 
 TEST(Review, RowsAfterTheGameOverBannerTakeTheirOwnSpacing) {
-    GameDriver d(GameScreen::ThreeObject, 6, 4, long_name_state());
+    GameDriver d(ScreenId::ThreeObject, 6, 4, long_name_state());
     d.open();
     play_to_review(d);
     const double width = 159.84;
@@ -165,7 +165,7 @@ TEST(Review, RowsAfterTheGameOverBannerTakeTheirOwnSpacing) {
 }
 
 TEST(Review, ModeFiveRowsAndTheirEssayPanel) {
-    GameDriver d(GameScreen::ThreeObject, 6, 1);
+    GameDriver d(ScreenId::ThreeObject, 6, 1);
     d.model->set_essay_source([](int) { return essay_fixture(); });
     d.open();
     play_to_review(d);
@@ -220,7 +220,7 @@ TEST(Review, SixObjectEssaysBoldTheClueExceptAtLevelSeven) {
     const SentenceLocation bold = locate_sentence(paragraphs, 2, 2);
     for (int level : {4, 5, 7}) {
         SCOPED_TRACE(level);
-        GameDriver d(GameScreen::SixObject, level, 1, state);
+        GameDriver d(ScreenId::SixObject, level, 1, state);
         d.model->set_essay_source([](int) { return essay_fixture(); });
         d.open();
         play_to_review(d);

@@ -4,7 +4,7 @@ namespace tallaroo::testing {
 namespace {
 
 TEST(RoundSetup, WritesTheLevelSubjectAndStatusTexts) {
-    GameDriver d(GameScreen::ThreeObject, 2, 0);
+    GameDriver d(ScreenId::ThreeObject, 2, 0);
     d.state.switching_screens = flag_true;
     d.state.game_mode = 1;
     d.state.sound_on = flag_false;
@@ -34,7 +34,7 @@ TEST(RoundSetup, WritesTheLevelSubjectAndStatusTexts) {
     EXPECT_EQ(d.view().problem_number_label.text, "Round 2 of 17");
     EXPECT_FALSE(d.view().instruction_label.visible);
 
-    GameDriver six(GameScreen::SixObject, 7, 4);
+    GameDriver six(ScreenId::SixObject, 7, 4);
     six.open();
     six.open();
     EXPECT_TRUE(six.view().instruction_label.visible);
@@ -63,7 +63,7 @@ TEST(RoundSetup, ReseedsOnceBeforeTheFirstDraw) {
     FakeClock clock;
     OrderRecordingRandom random;
     FakeSoundPlayer sound;
-    GameModel model(GameScreen::SixObject, state, clock, random, sound);
+    GameModel model(ScreenId::SixObject, state, clock, random, sound);
     model.open_round();
     ASSERT_FALSE(random.events.empty());
     EXPECT_EQ(random.events[0], 'R');
@@ -71,7 +71,7 @@ TEST(RoundSetup, ReseedsOnceBeforeTheFirstDraw) {
 }
 
 TEST(RoundSetup, BoardGeometryOfBothScreens) {
-    GameDriver ez(GameScreen::ThreeObject, 2, 1);
+    GameDriver ez(ScreenId::ThreeObject, 2, 1);
     ez.open();
     const double ez_left[] = {66, 304, 542};
     const double ez_top[] = {40, 266};
@@ -96,7 +96,7 @@ TEST(RoundSetup, BoardGeometryOfBothScreens) {
             EXPECT_GT(card.capsule_title.z, card.capsule_title_background.z);
         }
     }
-    GameDriver tz(GameScreen::SixObject, 5, 1);
+    GameDriver tz(ScreenId::SixObject, 5, 1);
     tz.open();
     for (int i = 0; i < 12; ++i) {
         const double l = std::array{50.0, 230.0, 410.0, 590.0}[i % 4];
@@ -124,7 +124,7 @@ TEST(RoundSetup, LongNamesUseTheSmallerSizeOnTheSixObjectScreen) {
             state.state_name[t] = t % 2 ? "SEVENTEEN LETTERS" : "SIXTEEN  LETTERS";
         }
     }
-    GameDriver d(GameScreen::SixObject, 4, 4, state);
+    GameDriver d(ScreenId::SixObject, 4, 4, state);
     d.open();
     for (int s = 1; s <= 6; ++s) {
         const LabelView& label = d.card(d.card_a(s)).capsule_title;

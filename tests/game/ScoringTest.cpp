@@ -22,7 +22,7 @@ void play_round(GameDriver& d, int wrong, bool zany_right, double seconds_before
 }
 
 TEST(RoundScoring, PerfectRoundWithBonus47Gives147Then152) {
-    GameDriver d(GameScreen::ThreeObject, 2, 1);
+    GameDriver d(ScreenId::ThreeObject, 2, 1);
     d.open();
     d.clock.advance(4.3);
     d.tick2();
@@ -57,7 +57,7 @@ TEST(RoundScoring, WrongTriesCostAStepAndCancelTheBonus) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wrong);
-        GameDriver d(GameScreen::ThreeObject, 2, 1);
+        GameDriver d(ScreenId::ThreeObject, 2, 1);
         d.open();
         std::vector<int> scores;
         for (int w = 0; w < c.wrong; ++w) {
@@ -83,7 +83,7 @@ TEST(RoundScoring, WrongTriesCostAStepAndCancelTheBonus) {
 }
 
 TEST(RoundScoring, SixObjectPerfectRoundRisesBy20PlusTheBonusAtTheSixthPair) {
-    GameDriver d(GameScreen::SixObject, 4, 1);
+    GameDriver d(ScreenId::SixObject, 4, 1);
     d.open();
     d.clock.advance(2);
     d.tick2();
@@ -98,7 +98,7 @@ TEST(RoundScoring, SixObjectPerfectRoundRisesBy20PlusTheBonusAtTheSixthPair) {
 }
 
 TEST(RoundScoring, ModeFiveScoresNamesNotPairs) {
-    GameDriver d(GameScreen::ThreeObject, 6, 1);
+    GameDriver d(ScreenId::ThreeObject, 6, 1);
     d.open();
     d.click(d.card_a(1));
     d.click(d.card_b(1));
@@ -110,11 +110,11 @@ TEST(RoundScoring, ModeFiveScoresNamesNotPairs) {
 }
 
 TEST(RoundScoring, AverageShowsFromTheZanyAnswerOfRoundTwo) {
-    GameDriver d(GameScreen::ThreeObject, 2, 0);
+    GameDriver d(ScreenId::ThreeObject, 2, 0);
     d.open();
     play_round(d, 1, true); // 71
     EXPECT_FALSE(d.view().average_score_label.visible);
-    ASSERT_EQ(d.model->click_play_again(), ScreenId::ThreeObjectGame);
+    ASSERT_EQ(d.model->click_play_again(), ScreenId::ThreeObject);
     d.open();
     EXPECT_FALSE(d.view().average_score_label.visible);
     EXPECT_EQ(d.view().total_game_score_label.text, "Total Score 71");
@@ -122,7 +122,7 @@ TEST(RoundScoring, AverageShowsFromTheZanyAnswerOfRoundTwo) {
     play_round(d, 2, false); // 33
     EXPECT_TRUE(d.view().average_score_label.visible);
     EXPECT_EQ(d.view().average_score_label.text, "Average Score 52"); // CInt(104 / 2)
-    ASSERT_EQ(d.model->click_play_again(), ScreenId::ThreeObjectGame);
+    ASSERT_EQ(d.model->click_play_again(), ScreenId::ThreeObject);
     d.open();
     EXPECT_TRUE(d.view().average_score_label.visible);
     EXPECT_EQ(d.view().average_score_label.text, "Average Score 52");
@@ -130,18 +130,18 @@ TEST(RoundScoring, AverageShowsFromTheZanyAnswerOfRoundTwo) {
 
 TEST(GameRecord, ThreeRoundsTotalling323Record108) {
     TempFolder folder;
-    GameDriver d(GameScreen::ThreeObject, 2, 1);
+    GameDriver d(ScreenId::ThreeObject, 2, 1);
     d.state.state_used.fill(0);
     d.open();
     play_round(d, 0, true, 4.3); // 147 + 5
     EXPECT_EQ(d.values().total_score, 152);
     EXPECT_EQ(d.view().play_again_command.caption, "Continue");
-    EXPECT_EQ(d.model->click_play_again(), ScreenId::ThreeObjectGame);
+    EXPECT_EQ(d.model->click_play_again(), ScreenId::ThreeObject);
     EXPECT_EQ(d.state.switching_screens, flag_true);
     EXPECT_TRUE(read_records().empty());
     d.open();
     play_round(d, 1, true); // 66 + 5
-    EXPECT_EQ(d.model->click_play_again(), ScreenId::ThreeObjectGame);
+    EXPECT_EQ(d.model->click_play_again(), ScreenId::ThreeObject);
     d.open();
     EXPECT_EQ(d.model->dealing_memory().last_round, 1);
     play_round(d, 0, false, 40); // 100 + 0
@@ -172,10 +172,10 @@ TEST(GameRecord, ThreeRoundsTotalling323Record108) {
 
 TEST(GameRecord, AverageHalfRoundsToEven) {
     TempFolder folder;
-    GameDriver d(GameScreen::ThreeObject, 2, 4);
+    GameDriver d(ScreenId::ThreeObject, 2, 4);
     d.open();
     play_round(d, 1, true); // 71
-    ASSERT_EQ(d.model->click_play_again(), ScreenId::ThreeObjectGame);
+    ASSERT_EQ(d.model->click_play_again(), ScreenId::ThreeObject);
     d.open();
     play_round(d, 1, false); // 66, total 137 over 2 rounds
     ASSERT_EQ(d.model->click_play_again(), ScreenId::ScoreSummary);
@@ -186,7 +186,7 @@ TEST(GameRecord, AverageHalfRoundsToEven) {
 
 TEST(GameRecord, LeavingByAMenuRecordsNothingAndClearsTheScores) {
     TempFolder folder;
-    GameDriver d(GameScreen::ThreeObject, 2, 1);
+    GameDriver d(ScreenId::ThreeObject, 2, 1);
     d.open();
     d.match(1);
     d.model->clear_running_values();

@@ -21,15 +21,15 @@ TEST(Rounding, HalvesGoToEven) {
 
 TEST(TimeBonus, StartValuesOfEveryScreenAndMode) {
     const struct {
-        GameScreen screen;
+        ScreenId screen;
         int mode;
         int at_start;
         double limit;
     } cases[] = {
-        {GameScreen::ThreeObject, 3, 45, 15}, {GameScreen::ThreeObject, 1, 56, 28},
-        {GameScreen::ThreeObject, 2, 46, 23}, {GameScreen::ThreeObject, 5, 50, 25},
-        {GameScreen::SixObject, 1, 42, 42},   {GameScreen::SixObject, 2, 35, 35},
-        {GameScreen::SixObject, 3, 36, 18},   {GameScreen::SixObject, 5, 26, 90},
+        {ScreenId::ThreeObject, 3, 45, 15}, {ScreenId::ThreeObject, 1, 56, 28},
+        {ScreenId::ThreeObject, 2, 46, 23}, {ScreenId::ThreeObject, 5, 50, 25},
+        {ScreenId::SixObject, 1, 42, 42},   {ScreenId::SixObject, 2, 35, 35},
+        {ScreenId::SixObject, 3, 36, 18},   {ScreenId::SixObject, 5, 26, 90},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -41,11 +41,11 @@ TEST(TimeBonus, StartValuesOfEveryScreenAndMode) {
 }
 
 TEST(TimeBonus, WorkedExamplesRoundHalvesToEven) {
-    EXPECT_EQ(compute_time_bonus(GameScreen::ThreeObject, 1, 4.3f, 0), 47);    // CInt(47.4)
-    EXPECT_EQ(compute_time_bonus(GameScreen::ThreeObject, 3, 7.5f, 0), 22);    // CInt(22.5)
-    EXPECT_EQ(compute_time_bonus(GameScreen::ThreeObject, 3, 7.1666f, 0), 24); // CInt(23.5002)
-    EXPECT_EQ(compute_time_bonus(GameScreen::ThreeObject, 3, 6.5f, 0), 26);    // CInt(25.5)
-    EXPECT_EQ(compute_time_bonus(GameScreen::SixObject, 5, 10.0f, 0), 23);     // CInt(23.2)
+    EXPECT_EQ(compute_time_bonus(ScreenId::ThreeObject, 1, 4.3f, 0), 47);    // CInt(47.4)
+    EXPECT_EQ(compute_time_bonus(ScreenId::ThreeObject, 3, 7.5f, 0), 22);    // CInt(22.5)
+    EXPECT_EQ(compute_time_bonus(ScreenId::ThreeObject, 3, 7.1666f, 0), 24); // CInt(23.5002)
+    EXPECT_EQ(compute_time_bonus(ScreenId::ThreeObject, 3, 6.5f, 0), 26);    // CInt(25.5)
+    EXPECT_EQ(compute_time_bonus(ScreenId::SixObject, 5, 10.0f, 0), 23);     // CInt(23.2)
 }
 
 } // namespace

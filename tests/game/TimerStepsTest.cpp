@@ -13,7 +13,7 @@ bool board_shown(const GameDriver& d) {
 }
 
 TEST(TimerSteps, PerfectRoundSettlesTenTicksThenShowsTheBannerTwenty) {
-    GameDriver d(GameScreen::ThreeObject, 2, 1);
+    GameDriver d(ScreenId::ThreeObject, 2, 1);
     d.open();
     for (int s = 1; s <= 3; ++s) {
         d.match(s);
@@ -39,7 +39,7 @@ TEST(TimerSteps, PerfectRoundSettlesTenTicksThenShowsTheBannerTwenty) {
 }
 
 TEST(TimerSteps, RoundWithAWrongTryShowsTheZanyQuestionAtTheClose) {
-    GameDriver d(GameScreen::SixObject, 5, 1);
+    GameDriver d(ScreenId::SixObject, 5, 1);
     d.open();
     d.mismatch();
     for (int s = 1; s <= 6; ++s) {
@@ -65,7 +65,7 @@ TEST(TimerSteps, JudgedPairsStayTwentyTicks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + (c.right ? " right" : " wrong"));
-        GameDriver d(GameScreen::ThreeObject, c.level, 1);
+        GameDriver d(ScreenId::ThreeObject, c.level, 1);
         d.open();
         const int first = d.card_a(1);
         const int second = c.right ? d.card_b(1) : d.card_b(2);
@@ -81,7 +81,7 @@ TEST(TimerSteps, JudgedPairsStayTwentyTicks) {
 }
 
 TEST(TimerSteps, PairTicksCarryOverWhenAClickClearsAPairFirst) {
-    GameDriver d(GameScreen::ThreeObject, 3, 1);
+    GameDriver d(ScreenId::ThreeObject, 3, 1);
     d.open();
     d.mismatch();
     d.tick1(5);
@@ -97,7 +97,7 @@ TEST(TimerSteps, PairTicksCarryOverWhenAClickClearsAPairFirst) {
 }
 
 TEST(TimerSteps, Timer2ChangesNothingWhileTheQuestionOrItsContinueIsUp) {
-    GameDriver d(GameScreen::ThreeObject, 2, 1);
+    GameDriver d(ScreenId::ThreeObject, 2, 1);
     d.open();
     d.mismatch();
     for (int s = 1; s <= 3; ++s) {
@@ -127,7 +127,7 @@ TEST(TimerSteps, Timer2ChangesNothingWhileTheQuestionOrItsContinueIsUp) {
 
 // Plays the last round of a one-round game (subject 4 on states_tz) up to the zany answer.
 struct LastRound : GameDriver {
-    explicit LastRound(bool zany_right) : GameDriver(GameScreen::SixObject, 4, 4) {
+    explicit LastRound(bool zany_right) : GameDriver(ScreenId::SixObject, 4, 4) {
         play(*this, zany_right);
     }
     static void play(GameDriver& d, bool zany_right) {
@@ -202,7 +202,7 @@ TEST(TimerSteps, RewardAloneHidesOnTheTwentyFourthTick) {
 }
 
 TEST(TimerSteps, TimeBonusUsesTheMonotonicClockAcrossMidnight) {
-    GameDriver d(GameScreen::ThreeObject, 1, 1);
+    GameDriver d(ScreenId::ThreeObject, 1, 1);
     d.clock.seconds = 86399.0; // one second to midnight
     d.open();
     d.clock.advance(7.5);

@@ -19,8 +19,8 @@ bool card_shown(const CardView& card) {
 }
 
 TEST(ZanyQuestion, CardsShowTheFirstThreeSlots) {
-    for (GameScreen screen : {GameScreen::ThreeObject, GameScreen::SixObject}) {
-        const bool three = screen == GameScreen::ThreeObject;
+    for (ScreenId screen : {ScreenId::ThreeObject, ScreenId::SixObject}) {
+        const bool three = screen == ScreenId::ThreeObject;
         GameDriver d(screen, three ? 3 : 5, 1);
         play_to_question(d);
         const double lefts[] = {54, 234, 414};
@@ -56,7 +56,7 @@ TEST(ZanyQuestion, RightAndWrongAnswersForEveryCard) {
             std::uint64_t seed = 1;
             std::unique_ptr<GameDriver> d;
             do {
-                d = std::make_unique<GameDriver>(GameScreen::ThreeObject, 2, 1);
+                d = std::make_unique<GameDriver>(ScreenId::ThreeObject, 2, 1);
                 d->random = ScriptedRandom({}, seed++);
                 play_to_question(*d);
             } while (d->zany_slot() != zany_slot);
@@ -113,7 +113,7 @@ TEST(ZanyQuestion, RightAndWrongAnswersForEveryCard) {
 
 TEST(ZanyQuestion, SoundOffPlaysNothingAndDrawsNothing) {
     for (bool right : {true, false}) {
-        GameDriver d(GameScreen::SixObject, 4, 1);
+        GameDriver d(ScreenId::SixObject, 4, 1);
         d.state.sound_on = flag_false;
         play_to_question(d);
         const int draws = d.random.draws_taken;

@@ -2,12 +2,13 @@
 
 #include "iqtest/IqAnswer.h"
 #include "iqtest/IqTestFixture.h"
-#include "shell/AppContext.h"
-#include "shell/PlayMenuBar.h"
+#include "iqtest/IqTestSession.h"
 #include "support/Fakes.h"
 #include "support/RecordingNavigator.h"
 #include "support/TempFolder.h"
+#include "ui/PlayMenuBar.h"
 #include "ui/RichTextBox.h"
+#include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
 #include <QAction>
@@ -43,7 +44,7 @@ protected:
         return open_screen();
     }
     std::unique_ptr<IqTestScreen> open_screen() {
-        auto screen = std::make_unique<IqTestScreen>(context);
+        auto screen = std::make_unique<IqTestScreen>(context, session);
         screen->show();
         return screen;
     }
@@ -60,7 +61,8 @@ protected:
     TempFolder folder;
     FakeServices fakes;
     RecordingNavigator navigator;
-    AppContext context;
+    ScreenContext context;
+    IqTestSession session;
 };
 
 TEST_F(IqTestScreenTest, AnUnansweredQuestionShowsTheClueAndFiftyHandButtons) {
@@ -200,7 +202,7 @@ TEST_F(IqTestScreenTest, ARightClickShowsTheRewardAndRaisesTheScore) {
     EXPECT_DOUBLE_EQ(reward->font().pointSizeF(), 10.0);
     EXPECT_FALSE(child<QLabel>(screen.get(), "incorrect_answer_label")->isVisible());
     EXPECT_EQ(text_of(screen.get(), "total_game_score_label"), "Total Score 5");
-    EXPECT_EQ(context.iq_test.iq_score, 5);
+    EXPECT_EQ(session.iq_score, 5);
     ASSERT_EQ(fakes.sound.played.size(), 1u);
     EXPECT_NE(fakes.sound.played[0], "M_Error.wav");
 }
@@ -210,7 +212,7 @@ TEST_F(IqTestScreenTest, ASecondClickAfterAnsweringIsIgnored) {
     click(screen->answer_button(oregon_button));
     screen->answer_button(oregon_button)->click();
     screen->answer_button(new_mexico_button)->click();
-    EXPECT_EQ(context.iq_test.iq_score, 5);
+    EXPECT_EQ(session.iq_score, 5);
     EXPECT_EQ(fakes.sound.played.size(), 1u);
     EXPECT_EQ(text_of(screen.get(), "correct_answer_label"), "OREGON is correct.");
 }
@@ -221,7 +223,7 @@ TEST_F(IqTestScreenTest, ContinueBeforeTheLastQuestionReopensTheScreenForTheNext
     click(child<QPushButton>(screen.get(), "CONTINUE_COMMAND"));
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::IqTest});
-    EXPECT_EQ(context.iq_test.question_number, 1);
+    EXPECT_EQ(session.question_number, 1);
 
     auto next = open_screen();
     EXPECT_EQ(text_of(next.get(), "Problem_number_label"), "Q 2 of 20");
@@ -267,8 +269,8 @@ TEST_F(IqTestScreenTest, AfterTheTwentiethQuestionTheTestIsRecordedAndTheSummary
                   19);
         EXPECT_EQ(context.state.last_game_score, right ? 100 : 0);
         EXPECT_EQ(context.state.level_number, -1);
-        EXPECT_EQ(context.iq_test.question_number, 0);
-        EXPECT_EQ(context.iq_test.iq_score, 0);
+        EXPECT_EQ(session.question_number, 0);
+        EXPECT_EQ(session.iq_score, 0);
     }
     EXPECT_EQ(folder.read("tallaroo.txt"), "\"Pat\",\"11-02-2000\",-1,7,100\r\n"
                                            "\"Pat\",\"11-02-2000\",-1,7,0\r\n");
@@ -286,15 +288,15 @@ TEST_F(IqTestScreenTest, ASubjectChangeInTheMiddleStartsANewTestAtQuestionOne) {
         click(screen->answer_button(oregon_button));
         click(child<QPushButton>(screen.get(), "CONTINUE_COMMAND"));
     }
-    EXPECT_EQ(context.iq_test.iq_score, 15);
+    EXPECT_EQ(session.iq_score, 15);
     auto screen = open_oregon_question();
     navigator.opened.clear();
     screen->menu_bar()->subject_entry(2)->trigger();
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::IqTest});
     EXPECT_EQ(context.state.subject_index, 2);
-    EXPECT_EQ(context.iq_test.question_number, 0);
-    EXPECT_EQ(context.iq_test.iq_score, 0);
+    EXPECT_EQ(session.question_number, 0);
+    EXPECT_EQ(session.iq_score, 0);
     EXPECT_TRUE(fakes.messages.shown.empty());
 
     auto reopened = open_screen();
@@ -310,8 +312,8 @@ TEST_F(IqTestScreenTest, ALevelChangeDropsTheTestUnrecorded) {
     screen->menu_bar()->level_entry(1)->trigger();
     EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::Study});
     EXPECT_EQ(context.state.level_number, 0);
-    EXPECT_EQ(context.iq_test.question_number, 0);
-    EXPECT_EQ(context.iq_test.iq_score, 0);
+    EXPECT_EQ(session.question_number, 0);
+    EXPECT_EQ(session.iq_score, 0);
 }
 
 TEST_F(IqTestScreenTest, ClosingTheWindowAsksNothing) {

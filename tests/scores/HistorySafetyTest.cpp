@@ -1,10 +1,10 @@
 // The score history under the faults families really meet: a last line without its line
 // end, a full disk, a folder or a locked file in its place, several pupils appending at
 // once, and a process killed in the middle of an append.
+#include "platform/Clock.h"
 #include "scores/ScoreHistory.h"
 #include "support/FileAccessRules.h"
 #include "support/TempFolder.h"
-#include "ui/Clock.h"
 
 #include <csignal>
 #include <cstdlib>

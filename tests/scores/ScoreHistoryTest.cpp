@@ -1,8 +1,8 @@
 #include "scores/ScoreHistory.h"
 
+#include "platform/Clock.h"
 #include "state/GameState.h"
 #include "support/TempFolder.h"
-#include "ui/Clock.h"
 
 #include <gtest/gtest.h>
 

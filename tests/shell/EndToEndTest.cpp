@@ -3,12 +3,12 @@
 // goodbye screen.
 #include "game/GameModel.h"
 #include "game/GameScreenWindow.h"
-#include "scores/ShowScoresForm.h"
+#include "scores/ScoreSummaryScreen.h"
 #include "shell/App.h"
-#include "shell/PlayMenuBar.h"
-#include "shell/StartupForm.h"
+#include "shell/StartupScreen.h"
 #include "support/Fakes.h"
 #include "support/TempFolder.h"
+#include "ui/PlayMenuBar.h"
 #include "ui/Widgets.h"
 
 #include <QAction>
@@ -44,7 +44,7 @@ protected:
     }
 
     GameScreenWindow* game() {
-        auto* screen = qobject_cast<GameScreenWindow*>(app.window(ScreenId::ThreeObjectGame));
+        auto* screen = qobject_cast<GameScreenWindow*>(app.window(ScreenId::ThreeObject));
         if (screen != nullptr) {
             // The test ticks the timers itself.
             screen->timer1().stop();
@@ -103,7 +103,7 @@ TEST_F(EndToEnd, NewPlayerSignsInPlaysReachesTheSummaryReplaysAndQuits) {
     GameState& state = app.context().state;
     ASSERT_TRUE(app.start());
     EXPECT_TRUE(fakes.messages.shown.empty());
-    StartupForm* splash = app.splash();
+    StartupScreen* splash = app.splash();
     splash->timer().stop();
     splash->tick();
     splash->tick();
@@ -148,8 +148,8 @@ TEST_F(EndToEnd, NewPlayerSignsInPlaysReachesTheSummaryReplaysAndQuits) {
     play_perfect_round();
 
     // The summary of the recorded game.
-    EXPECT_EQ(app.window(ScreenId::ThreeObjectGame), nullptr);
-    auto* summary = qobject_cast<ShowScoresForm*>(app.window(ScreenId::ScoreSummary));
+    EXPECT_EQ(app.window(ScreenId::ThreeObject), nullptr);
+    auto* summary = qobject_cast<ScoreSummaryScreen*>(app.window(ScreenId::ScoreSummary));
     ASSERT_NE(summary, nullptr);
     ASSERT_TRUE(summary->isVisible());
     summary->rank_timer().stop();
@@ -177,7 +177,7 @@ TEST_F(EndToEnd, NewPlayerSignsInPlaysReachesTheSummaryReplaysAndQuits) {
     game()->findChild<QAction*>("exit_menu")->trigger();
     settle();
     EXPECT_EQ(fakes.messages.shown.size(), 1u);
-    EXPECT_EQ(app.window(ScreenId::ThreeObjectGame), nullptr);
+    EXPECT_EQ(app.window(ScreenId::ThreeObject), nullptr);
     QWidget* goodbye = app.window(ScreenId::Goodbye);
     ASSERT_NE(goodbye, nullptr);
     EXPECT_EQ(goodbye->findChild<QLabel*>("goodbye_label")->text(),
@@ -203,7 +203,7 @@ TEST_F(EndToEnd, ReturningPlayerResumesAndHelpAndAboutOpenBesideThePlayScreen) {
     QTest::keyClick(list, Qt::Key_Down); // selects the first name
     QTest::keyClick(list, Qt::Key_Return);
     settle();
-    QWidget* six = app.window(ScreenId::SixObjectGame);
+    QWidget* six = app.window(ScreenId::SixObject);
     ASSERT_NE(six, nullptr);
     EXPECT_EQ(app.context().state.level_number, 5);
     EXPECT_EQ(app.context().state.subject_index, 6);

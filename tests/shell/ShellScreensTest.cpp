@@ -1,12 +1,12 @@
 #include "LabelFit.h"
-#include "shell/AboutForm.h"
-#include "shell/AppContext.h"
-#include "shell/DefinitionsForm.h"
-#include "shell/GoodByeForm.h"
+#include "shell/AboutScreen.h"
+#include "shell/GoodbyeScreen.h"
+#include "shell/HelpScreen.h"
 #include "shell/HelpText.h"
-#include "shell/WelcomeForm.h"
+#include "shell/WelcomeScreen.h"
 #include "support/Fakes.h"
 #include "support/RecordingNavigator.h"
+#include "ui/ScreenContext.h"
 
 #include <QAction>
 #include <QLabel>
@@ -108,7 +108,7 @@ TEST(HelpTexts, EveryTopicHasItsTitleAndSubstance) {
 struct ShellScreenTest : ::testing::Test {
     FakeServices fakes;
     RecordingNavigator navigator;
-    AppContext context{fakes.services(), navigator};
+    ScreenContext context{fakes.services(), navigator};
 
     ShellScreenTest() {
         context.state.player_name = "Mary Ann Lee";
@@ -123,7 +123,7 @@ struct ShellScreenTest : ::testing::Test {
 TEST_F(ShellScreenTest, HelpShowsTheChosenTopicOnly) {
     for (int topic = 0; topic < 4; ++topic) {
         context.state.help_topic = topic;
-        DefinitionsForm help(context);
+        HelpScreen help(context);
         help.show();
         EXPECT_EQ(help.windowTitle(), QStringLiteral(" Tallaroo Help"));
         const auto* title = help.findChild<QLabel*>("definition_label");
@@ -145,7 +145,7 @@ TEST_F(ShellScreenTest, HelpShowsTheChosenTopicOnly) {
 
 TEST_F(ShellScreenTest, HelpPrintsTitleAndWrappedTextAsTheBoxNowHoldsIt) {
     context.state.help_topic = 2;
-    DefinitionsForm help(context);
+    HelpScreen help(context);
     auto* box = help.findChild<QPlainTextEdit*>("explanation_2");
     box->setPlainText(QStringLiteral("\u00B7 One\nTwo \u2603"));
     QTest::mouseClick(help.findChild<QPushButton*>("Command2"), Qt::LeftButton);
@@ -160,13 +160,13 @@ TEST_F(ShellScreenTest, HelpPrintsTitleAndWrappedTextAsTheBoxNowHoldsIt) {
 }
 
 TEST_F(ShellScreenTest, HelpOkPlaysItsSoundAndCloses) {
-    DefinitionsForm help(context);
+    HelpScreen help(context);
     help.show();
     QTest::mouseClick(help.findChild<QPushButton*>("ok_button"), Qt::LeftButton);
     EXPECT_FALSE(help.isVisible());
     EXPECT_EQ(fakes.sound.played, std::vector<std::string>{"Musica.wav"});
     context.state.sound_on = flag_false;
-    DefinitionsForm quiet(context);
+    HelpScreen quiet(context);
     quiet.show();
     QTest::mouseClick(quiet.findChild<QPushButton*>("ok_button"), Qt::LeftButton);
     EXPECT_EQ(fakes.sound.played.size(), 1u);
@@ -180,7 +180,7 @@ TEST_F(ShellScreenTest, AboutClosesOnPictureTitleAndMakerOnly) {
     const Case cases[] = {
         {nullptr, true}, {"Label1", true}, {"Label4", true}, {"Label5", false}, {"Label6", false}};
     for (const Case& c : cases) {
-        AboutForm about(context);
+        AboutScreen about(context);
         about.show();
         if (c.target == nullptr) {
             QTest::mouseClick(&about, Qt::LeftButton, {}, QPoint(5, 270));
@@ -191,7 +191,7 @@ TEST_F(ShellScreenTest, AboutClosesOnPictureTitleAndMakerOnly) {
         }
         EXPECT_EQ(about.isVisible(), !c.closes) << (c.target ? c.target : "picture");
     }
-    AboutForm about(context);
+    AboutScreen about(context);
     EXPECT_EQ(about.findChild<QLabel*>("Label1")->text(), QStringLiteral("Tallaroo"));
     EXPECT_EQ(about.findChild<QLabel*>("Label4")->text(), QStringLiteral("Kestrand Software's"));
     EXPECT_EQ(about.findChild<QLabel*>("Label5")->text(), QStringLiteral("Version 2.0"));
@@ -201,7 +201,7 @@ TEST_F(ShellScreenTest, AboutClosesOnPictureTitleAndMakerOnly) {
 
 // Without a title bar the About screen has no close box; Escape closes it from the keyboard.
 TEST_F(ShellScreenTest, AboutClosesOnEscapeAndOnNoOtherKey) {
-    AboutForm about(context);
+    AboutScreen about(context);
     about.show();
     QTest::keyClick(&about, Qt::Key_Space);
     QTest::keyClick(&about, Qt::Key_A);
@@ -212,7 +212,7 @@ TEST_F(ShellScreenTest, AboutClosesOnEscapeAndOnNoOtherKey) {
 
 TEST_F(ShellScreenTest, GoodbyeGreetsByFirstNameAndEndsTheProgram) {
     {
-        GoodByeForm goodbye(context);
+        GoodbyeScreen goodbye(context);
         goodbye.show();
         EXPECT_EQ(goodbye.windowTitle(), QStringLiteral("  Tallaroo"));
         EXPECT_EQ(goodbye.findChild<QLabel*>("goodbye_label")->text(),
@@ -225,7 +225,7 @@ TEST_F(ShellScreenTest, GoodbyeGreetsByFirstNameAndEndsTheProgram) {
         EXPECT_TRUE(navigator.ended);
     }
     navigator.ended = false;
-    GoodByeForm goodbye(context);
+    GoodbyeScreen goodbye(context);
     goodbye.show();
     EXPECT_TRUE(goodbye.close());
     EXPECT_TRUE(navigator.ended);
@@ -233,7 +233,7 @@ TEST_F(ShellScreenTest, GoodbyeGreetsByFirstNameAndEndsTheProgram) {
 }
 
 TEST_F(ShellScreenTest, WelcomeOpensWithNoChoiceMade) {
-    WelcomeForm welcome(context);
+    WelcomeScreen welcome(context);
     welcome.show();
     EXPECT_EQ(welcome.windowTitle(), QStringLiteral(" Welcome to Tallaroo !"));
     const auto* label = welcome.findChild<QLabel*>("welcome_label");
@@ -258,19 +258,19 @@ TEST_F(ShellScreenTest, WelcomeOpensWithNoChoiceMade) {
 TEST_F(ShellScreenTest, CaptionsFitTheirLabelsEvenForALongName) {
     context.state.player_name = "Maximiliana Bartholomew Featherstonehaugh";
     context.state.greeting_name = "Maximiliana";
-    WelcomeForm welcome(context);
+    WelcomeScreen welcome(context);
     welcome.show();
     expect_every_label_fits(welcome);
     // The greeting wraps, if it must, above the choices.
     EXPECT_LT(welcome.findChild<QLabel*>("welcome_label")->geometry().bottom(),
               welcome.findChild<QLabel*>("Label1")->geometry().top());
-    GoodByeForm goodbye(context);
+    GoodbyeScreen goodbye(context);
     expect_every_label_fits(goodbye);
-    AboutForm about(context);
+    AboutScreen about(context);
     expect_every_label_fits(about);
     for (int topic = 0; topic < 4; ++topic) {
         context.state.help_topic = topic;
-        DefinitionsForm help(context);
+        HelpScreen help(context);
         expect_every_label_fits(help);
     }
 }
@@ -282,13 +282,13 @@ TEST_F(ShellScreenTest, WelcomeChoiceStartsAllStatesAtItsLevel) {
         ScreenId expected;
     };
     const Case cases[] = {
-        {0, 0, ScreenId::Study}, {1, 1, ScreenId::ThreeObjectGame}, {2, -1, ScreenId::IqTest}};
+        {0, 0, ScreenId::Study}, {1, 1, ScreenId::ThreeObject}, {2, -1, ScreenId::IqTest}};
     for (const Case& c : cases) {
         context.state.rounds_played = 2;
         context.state.subject_index = 5;
         context.state.switching_screens = flag_false;
         navigator.opened.clear();
-        WelcomeForm welcome(context);
+        WelcomeScreen welcome(context);
         welcome.show();
         QTest::mouseClick(welcome.findChild<QRadioButton*>(
                               QStringLiteral("activity_optionbutton_%1").arg(c.option)),
@@ -303,7 +303,7 @@ TEST_F(ShellScreenTest, WelcomeChoiceStartsAllStatesAtItsLevel) {
 }
 
 TEST_F(ShellScreenTest, WelcomeHelpDoesNotCloseAnOpenHelp) {
-    WelcomeForm welcome(context);
+    WelcomeScreen welcome(context);
     const int topics[] = {0, 2, 1, 3};
     for (int i = 0; i < 4; ++i) {
         navigator.opened.clear();
@@ -318,7 +318,7 @@ TEST_F(ShellScreenTest, WelcomeHelpDoesNotCloseAnOpenHelp) {
 }
 
 TEST_F(ShellScreenTest, WelcomeExitAsksAndLeavesTheWelcomeOpen) {
-    WelcomeForm welcome(context);
+    WelcomeScreen welcome(context);
     welcome.show();
     QAction* exit = welcome.findChild<QAction*>("exit_menu");
     fakes.messages.answers = {MessageAnswer::No};

@@ -1,9 +1,9 @@
-#include "shell/AppContext.h"
 #include "shell/Startup.h"
-#include "shell/StartupForm.h"
+#include "shell/StartupScreen.h"
 #include "support/Fakes.h"
 #include "support/RecordingNavigator.h"
 #include "support/TempFolder.h"
+#include "ui/ScreenContext.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@ TEST(StartupAt120Dpi, ShowsBothMessages) {
     folder.copy_fixture("catalogue_minimal.txt", "statesclu_numb.txt");
     FakeServices fake;
     RecordingNavigator navigator;
-    AppContext context(fake.services(), navigator);
-    StartupForm splash(context);
+    ScreenContext context(fake.services(), navigator);
+    StartupScreen splash(context);
     EXPECT_GT(splash.font_test_width(), 70);
     EXPECT_TRUE(splash.run_opening_steps());
     ASSERT_EQ(fake.messages.shown.size(), 2u);

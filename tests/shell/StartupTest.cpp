@@ -1,10 +1,10 @@
 #include "shell/Startup.h"
 
-#include "shell/AppContext.h"
-#include "shell/StartupForm.h"
+#include "shell/StartupScreen.h"
 #include "support/Fakes.h"
 #include "support/RecordingNavigator.h"
 #include "support/TempFolder.h"
+#include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
@@ -37,7 +37,7 @@ struct StartupFixture : ::testing::Test {
     TempFolder folder;
     FakeServices fake;
     RecordingNavigator navigator;
-    AppContext context{fake.services(), navigator};
+    ScreenContext context{fake.services(), navigator};
 };
 
 TEST_F(StartupFixture, LoadsTheCatalogueAndCreatesTheHistoryFile) {
@@ -66,7 +66,7 @@ TEST_F(StartupFixture, ReportsAMissingOrDamagedCatalogue) {
 
 TEST_F(StartupFixture, SplashOpensTheSignInOnTheThirdTick) {
     folder.copy_fixture("catalogue_minimal.txt", "statesclu_numb.txt");
-    StartupForm splash(context);
+    StartupScreen splash(context);
     ASSERT_TRUE(splash.run_opening_steps());
     // An 800 x 600 display at 96 dpi with the program's interface font asks nothing.
     EXPECT_TRUE(fake.messages.shown.empty()) << fake.messages.shown.front().title;
@@ -83,7 +83,7 @@ TEST_F(StartupFixture, SplashOpensTheSignInOnTheThirdTick) {
 }
 
 TEST_F(StartupFixture, SplashShowsItsCaptions) {
-    StartupForm splash(context);
+    StartupScreen splash(context);
     QStringList texts;
     for (const QLabel* label : splash.findChildren<QLabel*>()) {
         if (label->isVisibleTo(&splash)) {
@@ -106,7 +106,7 @@ TEST_F(StartupFixture, AnsweringNoEndsBeforeAnythingIsRead) {
     folder.copy_fixture("catalogue_minimal.txt", "statesclu_numb.txt");
     const QFont before = QApplication::font();
     QApplication::setFont(make_font(QStringLiteral("Arial"), 20));
-    StartupForm splash(context);
+    StartupScreen splash(context);
     QApplication::setFont(before);
     fake.messages.answers.push_back(MessageAnswer::No);
     EXPECT_FALSE(splash.run_opening_steps());

@@ -12,17 +12,10 @@ TEST(ScreenForLevel, MapsEveryLevelToItsScreen) {
         int level;
         ScreenId screen;
     } cases[] = {
-        {-2, ScreenId::None},
-        {-1, ScreenId::IqTest},
-        {0, ScreenId::Study},
-        {1, ScreenId::ThreeObjectGame},
-        {2, ScreenId::ThreeObjectGame},
-        {3, ScreenId::ThreeObjectGame},
-        {4, ScreenId::SixObjectGame},
-        {5, ScreenId::SixObjectGame},
-        {6, ScreenId::ThreeObjectGame},
-        {7, ScreenId::SixObjectGame},
-        {8, ScreenId::None},
+        {-2, ScreenId::None},       {-1, ScreenId::IqTest},     {0, ScreenId::Study},
+        {1, ScreenId::ThreeObject}, {2, ScreenId::ThreeObject}, {3, ScreenId::ThreeObject},
+        {4, ScreenId::SixObject},   {5, ScreenId::SixObject},   {6, ScreenId::ThreeObject},
+        {7, ScreenId::SixObject},   {8, ScreenId::None},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(screen_for_level(c.level), c.screen) << "level " << c.level;

@@ -71,7 +71,7 @@ TEST(StudyFlow, ARegionsPagesThenReviewAgainThenTheFirstGameLevel) {
     EXPECT_EQ(shown(app, "capsule_title_0"), "WASHINGTON");
     click(app, ScreenId::Study, "play_first_level_command");
     EXPECT_EQ(app.window(ScreenId::Study), nullptr);
-    EXPECT_NE(app.window(ScreenId::ThreeObjectGame), nullptr);
+    EXPECT_NE(app.window(ScreenId::ThreeObject), nullptr);
     EXPECT_EQ(state.level_number, 1);
     EXPECT_TRUE(fakes.messages.shown.empty());
 }

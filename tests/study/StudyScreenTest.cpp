@@ -1,12 +1,12 @@
 #include "study/StudyScreen.h"
 
-#include "shell/AppContext.h"
-#include "shell/PlayMenuBar.h"
 #include "study/WrapForPrint.h"
 #include "support/Fakes.h"
 #include "support/RecordingNavigator.h"
 #include "support/TempFolder.h"
+#include "ui/PlayMenuBar.h"
 #include "ui/RichTextBox.h"
+#include "ui/ScreenContext.h"
 
 #include <QAction>
 #include <QImage>
@@ -56,7 +56,7 @@ protected:
     TempFolder folder;
     FakeServices fakes;
     RecordingNavigator navigator;
-    AppContext context;
+    ScreenContext context;
 };
 
 TEST_F(StudyScreenTest, TheFirstPageShowsTheNamePictureAndWholeEssay) {
@@ -145,7 +145,7 @@ TEST_F(StudyScreenTest, EnterOnAFocusedButtonActsAsAClick) {
     QPushButton* first_level = button(last.get(), "play_first_level_command");
     first_level->setFocus();
     QTest::keyClick(first_level, Qt::Key_Return);
-    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::ThreeObjectGame});
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::ThreeObject});
 }
 
 TEST_F(StudyScreenTest, TheLastPageOffersReviewAgainWhichStartsOver) {
@@ -178,7 +178,7 @@ TEST_F(StudyScreenTest, PlayFirstGameLevelOpensTheThreeObjectScreenAtLevelOne) {
     click(button(last.get(), "play_first_level_command"));
     EXPECT_FALSE(last->isVisible());
     EXPECT_TRUE(fakes.messages.shown.empty());
-    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::ThreeObjectGame});
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::ThreeObject});
     EXPECT_EQ(context.state.level_number, 1);
     EXPECT_EQ(context.state.rounds_played, 0);
     EXPECT_EQ(context.state.subject_index, 6);

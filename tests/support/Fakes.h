@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/Clock.h"
-#include "ui/MessageBoxes.h"
-#include "ui/Printer.h"
-#include "ui/RandomSource.h"
-#include "ui/Services.h"
-#include "ui/SoundPlayer.h"
+#include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Printer.h"
+#include "platform/RandomSource.h"
+#include "platform/Services.h"
+#include "platform/SoundPlayer.h"
 
 #include <deque>
 #include <string>

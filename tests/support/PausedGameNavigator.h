@@ -1,21 +1,22 @@
 #pragma once
 
 #include "game/GameScreenWindow.h"
-#include "game/SixObjectScreen.h"
-#include "game/ThreeObjectScreen.h"
-#include "shell/AppContext.h"
+#include "shell/ScreenFactory.h"
 #include "state/Navigator.h"
+#include "ui/ScreenContext.h"
 
 #include <QPointer>
+#include <memory>
 #include <vector>
 
 namespace tallaroo::testing {
 
 // Opens the two game screens for real, with their timers stopped so the caller ticks them
-// itself; every screen asked for is remembered, and any other opens nothing.
+// itself; every screen asked for is remembered, and any other opens nothing. The screens come
+// from the program's own factory, which keeps each game across its rounds.
 class PausedGameNavigator : public Navigator {
 public:
-    AppContext* context = nullptr;
+    ScreenContext* context = nullptr;
     QPointer<GameScreenWindow> screen;
     std::vector<ScreenId> opened;
     bool ended = false;
@@ -23,14 +24,10 @@ public:
     void open(ScreenId id) override {
         opened.push_back(id);
         opening(id);
-        GameScreenWindow* window = nullptr;
-        if (id == ScreenId::ThreeObjectGame) {
-            window = new ThreeObjectScreen(*context);
-        } else if (id == ScreenId::SixObjectGame) {
-            window = new SixObjectScreen(*context);
-        } else {
+        if (id != ScreenId::ThreeObject && id != ScreenId::SixObject) {
             return;
         }
+        auto* window = static_cast<GameScreenWindow*>(screens().create(id));
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->timer1().stop();
         window->timer2().stop();
@@ -41,9 +38,20 @@ public:
     bool help_open() const override { return false; }
     void end_program() override { ended = true; }
 
+    // Made on first use, once the context is set.
+    ScreenFactory& screens() {
+        if (!screens_) {
+            screens_ = std::make_unique<ScreenFactory>(*context);
+        }
+        return *screens_;
+    }
+
 protected:
     // Called before a screen opens, for a test that watches the hand-over.
     virtual void opening(ScreenId) {}
+
+private:
+    std::unique_ptr<ScreenFactory> screens_;
 };
 
 } // namespace tallaroo::testing

@@ -6,9 +6,9 @@
 #include "game/LevelTable.h"
 #include "game/SixObjectScreen.h"
 #include "game/ThreeObjectScreen.h"
-#include "shell/AppContext.h"
 #include "support/Fakes.h"
 #include "support/PausedGameNavigator.h"
+#include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
 #include <QAbstractButton>
@@ -30,7 +30,7 @@ using TourNavigator = testing::PausedGameNavigator;
 
 class Tour {
 public:
-    Tour(AppContext& context, TourNavigator& navigator, QString out)
+    Tour(ScreenContext& context, TourNavigator& navigator, QString out)
         : context_(context), navigator_(navigator), out_(std::move(out)) {}
 
     bool ok = true;
@@ -40,10 +40,7 @@ public:
         context_.state.level_number = level;
         context_.state.subject_index = subject;
         context_.state.rounds_played = 0;
-        const GameScreen which = screen_for_level(level) == ScreenId::ThreeObjectGame
-                                     ? GameScreen::ThreeObject
-                                     : GameScreen::SixObject;
-        game_model_for(context_, which).clear_running_values();
+        navigator_.screens().game(screen_for_level(level)).clear_running_values();
         navigator_.open(screen_for_level(level));
         // The first time bonus, as the 200 ms timer shows it a moment after the board.
         navigator_.screen->timer2_tick();
@@ -138,7 +135,7 @@ public:
     void save(const char* name) { ok &= tour::save_shot(&screen(), out_, name); }
 
 private:
-    AppContext& context_;
+    ScreenContext& context_;
     TourNavigator& navigator_;
     QString out_;
 };
@@ -157,7 +154,7 @@ int main(int argc, char** argv) {
     // A seeded random source: the same deals every run.
     tallaroo::testing::FakeServices fakes;
     TourNavigator navigator;
-    AppContext context(fakes.services(), navigator);
+    ScreenContext context(fakes.services(), navigator);
     navigator.context = &context;
     GameState& state = context.state;
     if (!tour::load_tour_state(state, "game", *folders)) {

@@ -4,10 +4,11 @@
 #include "content/ClueCatalogue.h"
 #include "iqtest/IqAnswer.h"
 #include "iqtest/IqTestScreen.h"
-#include "shell/AppContext.h"
+#include "iqtest/IqTestSession.h"
 #include "study/StudyScreen.h"
 #include "support/Fakes.h"
 #include "support/RecordingNavigator.h"
+#include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
 
     tallaroo::testing::FakeServices fakes;
     QuietNavigator navigator;
-    AppContext context(fakes.services(), navigator);
+    ScreenContext context(fakes.services(), navigator);
+    IqTestSession session;
     GameState& state = context.state;
     if (!tour::load_tour_state(state, "iqstudy", *folders)) {
         return 0;
@@ -77,10 +79,10 @@ int main(int argc, char** argv) {
     // IQ test, All States, question 16 (Rocky Mountain States) after a few right answers.
     state.level_number = -1;
     state.subject_index = 0;
-    context.iq_test.question_number = 15;
-    context.iq_test.iq_score = 55;
+    session.question_number = 15;
+    session.iq_score = 55;
     {
-        IqTestScreen screen(context);
+        IqTestScreen screen(context, session);
         screen.show();
         ok &= tour::save_shot(&screen, out, "iqstudy_iq_unanswered.png");
         QTest::mouseClick(screen.answer_button(wrong_button_for(state, screen.question())),
@@ -88,7 +90,7 @@ int main(int argc, char** argv) {
         ok &= tour::save_shot(&screen, out, "iqstudy_iq_wrong.png");
     }
     {
-        IqTestScreen screen(context);
+        IqTestScreen screen(context, session);
         screen.show();
         QTest::mouseClick(screen.answer_button(right_button_for(screen.question())),
                           Qt::LeftButton);

@@ -1,16 +1,16 @@
 // Drives the shell and score screens over the bundled content and saves a picture of each.
 // Usage: tallaroo_tour_shell DATA_FOLDER OUTPUT_FOLDER
 #include "TourSetup.h"
-#include "scores/NameForm.h"
 #include "scores/ScoreHistory.h"
-#include "scores/ShowScoresForm.h"
-#include "shell/AboutForm.h"
-#include "shell/AppContext.h"
-#include "shell/DefinitionsForm.h"
-#include "shell/GoodByeForm.h"
-#include "shell/WelcomeForm.h"
+#include "scores/ScoreSummaryScreen.h"
+#include "scores/SignInScreen.h"
+#include "shell/AboutScreen.h"
+#include "shell/GoodbyeScreen.h"
+#include "shell/HelpScreen.h"
+#include "shell/WelcomeScreen.h"
 #include "support/Fakes.h"
 #include "support/RecordingNavigator.h"
+#include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
 
     tallaroo::testing::FakeServices fakes;
     QuietNavigator navigator;
-    AppContext context(fakes.services(), navigator);
+    ScreenContext context(fakes.services(), navigator);
     GameState& state = context.state;
     set_fixed_geography(state);
     set_startup_defaults(state);
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     append_games("Pat Tester", 3, 0, {95});
     read_player_names(state);
     {
-        NameForm form(context);
+        SignInScreen form(context);
         form.show();
         QTest::keyClicks(form.findChild<QLineEdit*>("player_name_textbox"), "Mary Ann Lee");
         ok &= tour::save_shot(&form, out, "shell_sign_in.png");
@@ -71,22 +71,22 @@ int main(int argc, char** argv) {
     state.player_name = "Mary Ann Lee";
     state.greeting_name = "Mary";
     {
-        WelcomeForm form(context);
+        WelcomeScreen form(context);
         ok &= tour::save_shot(&form, out, "shell_welcome.png");
     }
     const char* const help_shots[] = {"shell_help_instructions.png", "shell_help_scoring.png",
                                       "shell_help_features.png", "shell_help_iq_test.png"};
     for (int topic = 0; topic < 4; ++topic) {
         state.help_topic = topic;
-        DefinitionsForm form(context);
+        HelpScreen form(context);
         ok &= tour::save_shot(&form, out, help_shots[topic]);
     }
     {
-        AboutForm form(context);
+        AboutScreen form(context);
         ok &= tour::save_shot(&form, out, "shell_about.png");
     }
     {
-        GoodByeForm form(context);
+        GoodbyeScreen form(context);
         ok &= tour::save_shot(&form, out, "shell_goodbye.png");
     }
 
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         state.subject_index = subject;
         state.subject_name = subject_name_of(subject);
         state.last_game_score = scores.back();
-        ShowScoresForm form(context);
+        ScoreSummaryScreen form(context);
         form.rank_timer().stop();
         for (int i = 0; i < ticks; ++i) {
             form.tick();

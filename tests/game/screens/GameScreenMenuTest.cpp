@@ -49,7 +49,7 @@ TEST_F(GameScreenMenus, LevelEntryClearsTheGameAndOpensTheOtherScreen) {
     flush_deletes();
     EXPECT_TRUE(old.isNull());
     EXPECT_TRUE(fakes.messages.shown.empty());
-    EXPECT_EQ(navigator.opened.back(), ScreenId::SixObjectGame);
+    EXPECT_EQ(navigator.opened.back(), ScreenId::SixObject);
     EXPECT_EQ(state().level_number, 4);
     EXPECT_EQ(three.values().total_score, 0);
     ASSERT_TRUE(navigator.screen);
@@ -66,7 +66,7 @@ TEST_F(GameScreenMenus, SubjectEntryStartsTheLevelAfreshOnTheNewSubject) {
     ASSERT_EQ(state().rounds_played, 2);
     screen().menu_bar()->subject_entry(6)->trigger();
     flush_deletes();
-    EXPECT_EQ(navigator.opened.back(), ScreenId::ThreeObjectGame);
+    EXPECT_EQ(navigator.opened.back(), ScreenId::ThreeObject);
     EXPECT_EQ(state().subject_index, 6);
     EXPECT_EQ(state().rounds_played, 1);
     EXPECT_TRUE(screen().windowTitle().endsWith(QStringLiteral("Rocky Mountain States")));
@@ -180,8 +180,8 @@ TEST(GameScreenFactory, TheProgramOpensEachGameScreenForItsLevels) {
     FakeServices fakes;
     App app(fakes.services());
     app.context().state = make_game_state();
-    for (const auto& [level, id, name] : {std::tuple{1, ScreenId::ThreeObjectGame, "states_ez"},
-                                          std::tuple{7, ScreenId::SixObjectGame, "states_tz"}}) {
+    for (const auto& [level, id, name] : {std::tuple{1, ScreenId::ThreeObject, "states_ez"},
+                                          std::tuple{7, ScreenId::SixObject, "states_tz"}}) {
         app.context().state.level_number = level;
         app.context().state.rounds_played = 0;
         app.open(screen_for_level(level));
@@ -194,15 +194,15 @@ TEST(GameScreenFactory, TheProgramOpensEachGameScreenForItsLevels) {
         if (level == 1) {
             static_cast<GameScreenWindow*>(window)->menu_bar()->level_entry(8)->trigger();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            EXPECT_EQ(app.window(ScreenId::ThreeObjectGame), nullptr);
-            ASSERT_NE(app.window(ScreenId::SixObjectGame), nullptr);
+            EXPECT_EQ(app.window(ScreenId::ThreeObject), nullptr);
+            ASSERT_NE(app.window(ScreenId::SixObject), nullptr);
             app.context().state.switching_screens = flag_true;
-            app.window(ScreenId::SixObjectGame)->close();
+            app.window(ScreenId::SixObject)->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
     app.context().state.switching_screens = flag_true;
-    app.window(ScreenId::SixObjectGame)->close();
+    app.window(ScreenId::SixObject)->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

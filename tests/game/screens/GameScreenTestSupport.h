@@ -1,16 +1,16 @@
 #pragma once
 
-#include "../GameTestSupport.h"
 #include "game/GameScreenWindow.h"
+#include "game/GameTestSupport.h"
 #include "game/ScreenShapes.h"
 #include "game/SixObjectScreen.h"
 #include "game/ThreeObjectScreen.h"
-#include "shell/AppContext.h"
-#include "shell/PlayMenuBar.h"
 #include "state/Navigator.h"
 #include "support/PausedGameNavigator.h"
 #include "support/TempFolder.h"
+#include "ui/PlayMenuBar.h"
 #include "ui/RichTextBox.h"
+#include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
 #include <QAbstractButton>
@@ -64,7 +64,7 @@ protected:
             folder.copy_fixture("gamescreens_lrd.bmp", large_name(t));
             folder.copy_fixture("gamescreens_srd.bmp", small_name(t));
         }
-        context = std::make_unique<AppContext>(fakes.services(), navigator);
+        context = std::make_unique<ScreenContext>(fakes.services(), navigator);
         context->state = make_game_state();
         context->state.sound_on = flag_true;
         navigator.context = context.get();
@@ -90,10 +90,7 @@ protected:
         state.level_number = level;
         state.subject_index = subject;
         state.rounds_played = 0;
-        const GameScreen which = screen_for_level(level) == ScreenId::ThreeObjectGame
-                                     ? GameScreen::ThreeObject
-                                     : GameScreen::SixObject;
-        GameModel& model = game_model_for(*context, which);
+        GameModel& model = navigator.screens().game(screen_for_level(level));
         model.clear_running_values();
         const GameState* s = &state;
         model.set_essay_source([s](int t) { return screen_test_essay(*s, t); });
@@ -208,7 +205,7 @@ protected:
     TempFolder folder;
     FakeServices fakes;
     GameScreenNavigator navigator;
-    std::unique_ptr<AppContext> context;
+    std::unique_ptr<ScreenContext> context;
 };
 
 } // namespace tallaroo::testing

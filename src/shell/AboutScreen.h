@@ -6,14 +6,14 @@ class QLabel;
 
 namespace tallaroo {
 
-struct AppContext;
+struct ScreenContext;
 
 // The splash picture and captions again; a click on the picture, the product name or the
 // maker's line closes it, and so does Escape.
-class AboutForm : public QWidget {
+class AboutScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit AboutForm(AppContext& context, QWidget* parent = nullptr);
+    explicit AboutScreen(ScreenContext& context, QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,11 +1,11 @@
-#include "NameForm.h"
+#include "SignInScreen.h"
 
 #include "ScoreHistory.h"
 #include "SignIn.h"
 #include "content/Sounds.h"
-#include "shell/AppContext.h"
+#include "platform/MessageBoxes.h"
 #include "state/ScreenId.h"
-#include "ui/MessageBoxes.h"
+#include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
 #include <QCloseEvent>
@@ -39,7 +39,7 @@ QLabel* text_label(QWidget* parent, const char* name, const QString& text, const
 
 } // namespace
 
-NameForm::NameForm(AppContext& context, QWidget* parent)
+SignInScreen::SignInScreen(ScreenContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
@@ -115,15 +115,15 @@ NameForm::NameForm(AppContext& context, QWidget* parent)
     }
 
     connect(name_box_, &QLineEdit::textChanged, this, [this] { ok_button_->setEnabled(true); });
-    connect(name_box_, &QLineEdit::returnPressed, this, &NameForm::sign_in_new_player);
-    connect(ok_button_, &QPushButton::clicked, this, &NameForm::sign_in_new_player);
+    connect(name_box_, &QLineEdit::returnPressed, this, &SignInScreen::sign_in_new_player);
+    connect(ok_button_, &QPushButton::clicked, this, &SignInScreen::sign_in_new_player);
     connect(name_list_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem*) { sign_in_known_player(); });
     name_list_->installEventFilter(this);
-    connect(exit_button, &QPushButton::clicked, this, &NameForm::exit_clicked);
+    connect(exit_button, &QPushButton::clicked, this, &SignInScreen::exit_clicked);
 }
 
-bool NameForm::eventFilter(QObject* watched, QEvent* event) {
+bool SignInScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == name_list_ && event->type() == QEvent::KeyPress) {
         const auto key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -134,14 +134,14 @@ bool NameForm::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void NameForm::refuse(const char* text, const char* title) {
+void SignInScreen::refuse(const char* text, const char* title) {
     context_.services.messages.show(text, title, MessageIcon::Warning, MessageButtons::Ok,
                                     MessageAnswer::Ok);
     ok_button_->setEnabled(false);
     name_box_->setFocus();
 }
 
-void NameForm::sign_in_new_player() {
+void SignInScreen::sign_in_new_player() {
     const std::optional<std::string> typed = to_cp1252(name_box_->text());
     switch (judge_new_name(typed, context_.state.player_names)) {
     case NewNameVerdict::Empty:
@@ -161,7 +161,7 @@ void NameForm::sign_in_new_player() {
     finish_sign_in_to(ScreenId::Welcome);
 }
 
-void NameForm::sign_in_known_player() {
+void SignInScreen::sign_in_known_player() {
     const QList<QListWidgetItem*> selected = name_list_->selectedItems();
     if (selected.isEmpty()) {
         return;
@@ -176,20 +176,20 @@ void NameForm::sign_in_known_player() {
     finish_sign_in_to(screen_for_level(context_.state.level_number));
 }
 
-void NameForm::finish_sign_in_to(ScreenId next) {
+void SignInScreen::finish_sign_in_to(ScreenId next) {
     closing_by_program_ = flag_true;
     close();
     context_.navigator.open(next);
 }
 
-void NameForm::exit_clicked() {
+void SignInScreen::exit_clicked() {
     play_sound(context_.state, context_.services.sound, sound_sign_in);
     if (ask_quit(context_.services.messages)) {
         context_.navigator.open(ScreenId::Goodbye);
     }
 }
 
-void NameForm::closeEvent(QCloseEvent* event) {
+void SignInScreen::closeEvent(QCloseEvent* event) {
     if (closing_by_program_ == flag_true) {
         event->accept();
         return;
@@ -202,7 +202,7 @@ void NameForm::closeEvent(QCloseEvent* event) {
     }
 }
 
-void NameForm::paintEvent(QPaintEvent*) {
+void SignInScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (!background_.isNull()) {
         p.drawPixmap(rect(), background_);

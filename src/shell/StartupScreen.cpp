@@ -1,7 +1,7 @@
-#include "StartupForm.h"
+#include "StartupScreen.h"
 
-#include "AppContext.h"
 #include "Startup.h"
+#include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
@@ -86,7 +86,7 @@ SplashCaptions add_splash_captions(QWidget* parent, bool fit_to_text, const char
     return captions;
 }
 
-StartupForm::StartupForm(AppContext& context, QWidget* parent)
+StartupScreen::StartupScreen(ScreenContext& context, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), context_(context) {
     setObjectName(QStringLiteral("startup_form"));
     setFixedSize(536, 284);
@@ -102,14 +102,14 @@ StartupForm::StartupForm(AppContext& context, QWidget* parent)
     font_test_label_->hide();
 
     timer_.setInterval(1000);
-    connect(&timer_, &QTimer::timeout, this, &StartupForm::tick);
+    connect(&timer_, &QTimer::timeout, this, &StartupScreen::tick);
 }
 
-int StartupForm::font_test_width() const {
+int StartupScreen::font_test_width() const {
     return text_width_device_pixels(font_test_label_->font(), font_test_label_->text(), this);
 }
 
-bool StartupForm::run_opening_steps() {
+bool StartupScreen::run_opening_steps() {
     auto& messages = context_.services.messages;
     auto ask = [&](const std::string& text) {
         return messages.show(text, startup_message_title, MessageIcon::Warning,
@@ -131,7 +131,7 @@ bool StartupForm::run_opening_steps() {
     return true;
 }
 
-void StartupForm::tick() {
+void StartupScreen::tick() {
     ++splash_ticks_;
     if (splash_ticks_ == 3) {
         timer_.stop();
@@ -140,7 +140,7 @@ void StartupForm::tick() {
     }
 }
 
-void StartupForm::paintEvent(QPaintEvent*) {
+void StartupScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(rect(), splash_picture());
 }

@@ -1,6 +1,6 @@
-#include "AboutForm.h"
+#include "AboutScreen.h"
 
-#include "StartupForm.h"
+#include "StartupScreen.h"
 #include "ui/Widgets.h"
 
 #include <QKeyEvent>
@@ -10,7 +10,7 @@
 
 namespace tallaroo {
 
-AboutForm::AboutForm(AppContext&, QWidget* parent)
+AboutScreen::AboutScreen(ScreenContext&, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("about_form"));
     setAccessibleName(QStringLiteral("About Tallaroo"));
@@ -22,7 +22,7 @@ AboutForm::AboutForm(AppContext&, QWidget* parent)
     centre_on_screen(this);
 }
 
-void AboutForm::keyPressEvent(QKeyEvent* event) {
+void AboutScreen::keyPressEvent(QKeyEvent* event) {
     // The window has no title bar and so no close box: Escape is the keyboard's way out.
     if (event->key() == Qt::Key_Escape) {
         close();
@@ -31,7 +31,7 @@ void AboutForm::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void AboutForm::mousePressEvent(QMouseEvent* event) {
+void AboutScreen::mousePressEvent(QMouseEvent* event) {
     const QWidget* target = childAt(event->position().toPoint());
     if (target == version_label_ || target == company_label_) {
         return;
@@ -39,7 +39,7 @@ void AboutForm::mousePressEvent(QMouseEvent* event) {
     close();
 }
 
-void AboutForm::paintEvent(QPaintEvent*) {
+void AboutScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(rect(), splash_picture());
 }

@@ -1,7 +1,7 @@
-#include "GoodByeForm.h"
+#include "GoodbyeScreen.h"
 
-#include "AppContext.h"
-#include "StartupForm.h"
+#include "StartupScreen.h"
+#include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
 #include <QCloseEvent>
@@ -34,7 +34,7 @@ QPixmap goodbye_picture() {
     return picture;
 }
 
-GoodByeForm::GoodByeForm(AppContext& context, QWidget* parent)
+GoodbyeScreen::GoodbyeScreen(ScreenContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       context_(context) {
@@ -75,12 +75,12 @@ GoodByeForm::GoodByeForm(AppContext& context, QWidget* parent)
     centre_on_screen(this);
 }
 
-void GoodByeForm::closeEvent(QCloseEvent* event) {
+void GoodbyeScreen::closeEvent(QCloseEvent* event) {
     event->accept();
     context_.navigator.end_program();
 }
 
-void GoodByeForm::paintEvent(QPaintEvent*) {
+void GoodbyeScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(rect(), goodbye_picture());
 }

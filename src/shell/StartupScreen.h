@@ -8,14 +8,14 @@ class QLabel;
 
 namespace tallaroo {
 
-struct AppContext;
+struct ScreenContext;
 
 // The splash screen: shows the picture and captions for three ticks of its timer, then
 // hands over to the sign-in screen.
-class StartupForm : public QWidget {
+class StartupScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit StartupForm(AppContext& context, QWidget* parent = nullptr);
+    explicit StartupScreen(ScreenContext& context, QWidget* parent = nullptr);
 
     // The opening steps: display and font checks, the game state, placement. False when the
     // program must end (the player answered No, or a file could not be used).
@@ -30,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    AppContext& context_;
+    ScreenContext& context_;
     QLabel* font_test_label_ = nullptr;
     QTimer timer_;
     int splash_ticks_ = 0;

@@ -1,4 +1,4 @@
-#include "ui/RandomSource.h"
+#include "platform/RandomSource.h"
 
 #include "support/Fakes.h"
 

@@ -1,10 +1,10 @@
-#include "DefinitionsForm.h"
+#include "HelpScreen.h"
 
-#include "AppContext.h"
 #include "HelpText.h"
 #include "content/Sounds.h"
-#include "ui/Cp1252.h"
-#include "ui/Printer.h"
+#include "platform/Cp1252.h"
+#include "platform/Printer.h"
+#include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
 #include <QLabel>
@@ -30,7 +30,7 @@ std::string printable_text(const QString& text) {
     return bytes;
 }
 
-DefinitionsForm::DefinitionsForm(AppContext& context, QWidget* parent)
+HelpScreen::HelpScreen(ScreenContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       context_(context) {
@@ -64,13 +64,13 @@ DefinitionsForm::DefinitionsForm(AppContext& context, QWidget* parent)
     auto* print = new QPushButton(QStringLiteral("Print"), this);
     print->setObjectName(QStringLiteral("Command2"));
     print->setGeometry(32, 310, 90, 30);
-    connect(print, &QPushButton::clicked, this, &DefinitionsForm::print_help_text);
+    connect(print, &QPushButton::clicked, this, &HelpScreen::print_help_text);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("ok_button"));
     ok->setGeometry(379, 310, 90, 30);
     set_clickable(ok, true);
-    connect(ok, &QPushButton::clicked, this, &DefinitionsForm::ok_clicked);
+    connect(ok, &QPushButton::clicked, this, &HelpScreen::ok_clicked);
 
     auto* hand_icon = new QLabel(this);
     hand_icon->setObjectName(QStringLiteral("hand_icon_image"));
@@ -81,13 +81,13 @@ DefinitionsForm::DefinitionsForm(AppContext& context, QWidget* parent)
     centre_on_screen(this);
 }
 
-void DefinitionsForm::print_help_text() {
+void HelpScreen::print_help_text() {
     const std::string text = printable_text(explanations_[topic_]->toPlainText());
     print_or_tell(context_.services.printer, context_.services.messages, help_topic_title(topic_),
                   wrap_help_text_for_print(text));
 }
 
-void DefinitionsForm::ok_clicked() {
+void HelpScreen::ok_clicked() {
     play_sound(context_.state, context_.services.sound, sound_sign_in);
     close();
 }

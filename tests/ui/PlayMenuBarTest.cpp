@@ -1,8 +1,8 @@
-#include "shell/PlayMenuBar.h"
+#include "ui/PlayMenuBar.h"
 
-#include "shell/AppContext.h"
 #include "support/Fakes.h"
 #include "support/RecordingNavigator.h"
+#include "ui/ScreenContext.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -19,12 +19,12 @@ namespace {
 // A play screen reduced to what the menu bar needs: it forwards its close to the bar.
 class MenuScreen : public QWidget {
 public:
-    MenuScreen(PlayScreenKind kind, AppContext& context) {
+    MenuScreen(ScreenId kind, ScreenContext& context) {
         PlayMenuBar::Hooks hooks;
         hooks.clear_running_values = [this] { ++cleared; };
         hooks.set_closing_by_program = [this](int v) { closing_by_program = v; };
         hooks.closing_by_program = [this] { return closing_by_program; };
-        bar = new PlayMenuBar(kind, context, this, hooks);
+        bar = new PlayMenuBar(kind, context.play_context(), this, hooks);
     }
     void closeEvent(QCloseEvent* event) override {
         ++close_events;
@@ -40,10 +40,10 @@ public:
 struct MenuBarTest : ::testing::Test {
     FakeServices fakes;
     RecordingNavigator navigator;
-    AppContext context{fakes.services(), navigator};
+    ScreenContext context{fakes.services(), navigator};
     std::unique_ptr<MenuScreen> screen;
 
-    MenuScreen& open_screen(PlayScreenKind kind) {
+    MenuScreen& open_screen(ScreenId kind) {
         context.state.level_number = 2;
         context.state.subject_index = 3;
         context.state.rounds_played = 4;
@@ -62,15 +62,15 @@ struct MenuBarTest : ::testing::Test {
     }
 };
 
-const std::vector<PlayScreenKind> all_kinds = {
-    PlayScreenKind::ThreeObjectGame, PlayScreenKind::Study, PlayScreenKind::SixObjectGame,
-    PlayScreenKind::IqTest, PlayScreenKind::ScoreSummary};
+const std::vector<ScreenId> all_kinds = {ScreenId::ThreeObject, ScreenId::Study,
+                                         ScreenId::SixObject, ScreenId::IqTest,
+                                         ScreenId::ScoreSummary};
 
 } // namespace
 
 TEST_F(MenuBarTest, CaptionsAndNamesFollowEachScreensTable) {
     struct Row {
-        PlayScreenKind kind;
+        ScreenId kind;
         const char* level;
         const char* subject;
         const char* settings_name;
@@ -85,21 +85,21 @@ TEST_F(MenuBarTest, CaptionsAndNamesFollowEachScreensTable) {
         const char* subject_4;
     };
     const Row rows[] = {
-        {PlayScreenKind::ThreeObjectGame, "Level ", "Subject ", "settings_m", "Settings ",
-         "sound_m", "sound_menu_0", "help_m", "Help ", "scoring_menu", "exit_menu",
+        {ScreenId::ThreeObject, "Level ", "Subject ", "settings_m", "Settings ", "sound_m",
+         "sound_menu_0", "help_m", "Help ", "scoring_menu", "exit_menu",
          "IQ Test - Answer 20 Questions", "North Central  States Part One"},
-        {PlayScreenKind::Study, "Level ", "Subject ", "settings_m", "Settings ", "sound_m",
+        {ScreenId::Study, "Level ", "Subject ", "settings_m", "Settings ", "sound_m",
          "sound_menu_0", "help_m", "Help ", "scoring_menu", "exit_menu",
          "IQ Test - Answer 20 Questions", "North Central States Part One"},
-        {PlayScreenKind::SixObjectGame, "Level", "Subject", "settings_m", "Settings", "sound_m",
+        {ScreenId::SixObject, "Level", "Subject", "settings_m", "Settings", "sound_m",
          "sound_menu_0", "help_m", "Help", "scoring_menu", "exit_menu", "IQ Test - 20 Questions",
          "North Central  States Part One"},
-        {PlayScreenKind::IqTest, "Level", "Subject", "settings_m", "Settings", "sound_m",
-         "sound_menu_0", "help_m", "Help", "scoring_menu", "exit_menu",
+        {ScreenId::IqTest, "Level", "Subject", "settings_m", "Settings", "sound_m", "sound_menu_0",
+         "help_m", "Help", "scoring_menu", "exit_menu",
          "IQ Test - Answer 20 multiple-choice questions", "North Central  States Part One"},
-        {PlayScreenKind::ScoreSummary, "Level", "Subject Area", "settings_menu", "Settings",
-         "sound_menu", "sound_control_menu_0", "Help_menu", "Help", "Scoring_menu", "Exit_menu",
-         "IQ Test", "North Central  States Part One"},
+        {ScreenId::ScoreSummary, "Level", "Subject Area", "settings_menu", "Settings", "sound_menu",
+         "sound_control_menu_0", "Help_menu", "Help", "Scoring_menu", "Exit_menu", "IQ Test",
+         "North Central  States Part One"},
     };
     for (const Row& row : rows) {
         open_screen(row.kind);
@@ -128,7 +128,7 @@ TEST_F(MenuBarTest, CaptionsAndNamesFollowEachScreensTable) {
 }
 
 TEST_F(MenuBarTest, CheckMarksFollowTheGameState) {
-    MenuScreen& s = open_screen(PlayScreenKind::ThreeObjectGame);
+    MenuScreen& s = open_screen(ScreenId::ThreeObject);
     for (int e = 0; e < 9; ++e) {
         EXPECT_EQ(s.bar->level_entry(e)->isChecked(), e == 3) << e;
     }
@@ -150,7 +150,7 @@ TEST_F(MenuBarTest, CheckMarksFollowTheGameState) {
 }
 
 TEST_F(MenuBarTest, SoundEntriesSwitchTheSoundAndMoveTheMark) {
-    MenuScreen& s = open_screen(PlayScreenKind::ScoreSummary);
+    MenuScreen& s = open_screen(ScreenId::ScoreSummary);
     s.bar->sound_entry(1)->trigger();
     EXPECT_EQ(context.state.sound_on, flag_false);
     EXPECT_FALSE(s.bar->sound_entry(0)->isChecked());
@@ -170,11 +170,11 @@ TEST_F(MenuBarTest, LevelEntryStartsThatLevelOnItsScreenWithoutAsking) {
         int entry;
         ScreenId expected;
     };
-    const Row rows[] = {{0, ScreenId::IqTest},          {1, ScreenId::Study},
-                        {2, ScreenId::ThreeObjectGame}, {3, ScreenId::ThreeObjectGame},
-                        {5, ScreenId::SixObjectGame},   {7, ScreenId::ThreeObjectGame},
-                        {8, ScreenId::SixObjectGame}};
-    for (PlayScreenKind kind : all_kinds) {
+    const Row rows[] = {{0, ScreenId::IqTest},      {1, ScreenId::Study},
+                        {2, ScreenId::ThreeObject}, {3, ScreenId::ThreeObject},
+                        {5, ScreenId::SixObject},   {7, ScreenId::ThreeObject},
+                        {8, ScreenId::SixObject}};
+    for (ScreenId kind : all_kinds) {
         for (const Row& row : rows) {
             MenuScreen& s = open_screen(kind);
             context.state.switching_screens = flag_false;
@@ -190,10 +190,10 @@ TEST_F(MenuBarTest, LevelEntryStartsThatLevelOnItsScreenWithoutAsking) {
             ASSERT_EQ(navigator.opened.size(), 1u);
             EXPECT_EQ(navigator.opened[0], row.expected);
             // Each screen marks its own close as the program's; the IQ test needs no mark.
-            if (kind == PlayScreenKind::ScoreSummary) {
+            if (kind == ScreenId::ScoreSummary) {
                 EXPECT_EQ(s.closing_by_program, flag_true);
                 EXPECT_EQ(context.state.switching_screens, flag_false);
-            } else if (kind == PlayScreenKind::IqTest) {
+            } else if (kind == ScreenId::IqTest) {
                 EXPECT_EQ(context.state.switching_screens, flag_false);
             } else {
                 EXPECT_EQ(context.state.switching_screens, flag_true);
@@ -204,15 +204,15 @@ TEST_F(MenuBarTest, LevelEntryStartsThatLevelOnItsScreenWithoutAsking) {
 
 TEST_F(MenuBarTest, SubjectEntryReopensTheCurrentLevelWithTheNewSubject) {
     struct Row {
-        PlayScreenKind kind;
+        ScreenId kind;
         int level;
         ScreenId expected;
     };
-    const Row rows[] = {{PlayScreenKind::IqTest, -1, ScreenId::IqTest},
-                        {PlayScreenKind::ScoreSummary, -1, ScreenId::IqTest},
-                        {PlayScreenKind::ScoreSummary, 5, ScreenId::SixObjectGame},
-                        {PlayScreenKind::Study, 0, ScreenId::Study},
-                        {PlayScreenKind::ThreeObjectGame, 6, ScreenId::ThreeObjectGame}};
+    const Row rows[] = {{ScreenId::IqTest, -1, ScreenId::IqTest},
+                        {ScreenId::ScoreSummary, -1, ScreenId::IqTest},
+                        {ScreenId::ScoreSummary, 5, ScreenId::SixObject},
+                        {ScreenId::Study, 0, ScreenId::Study},
+                        {ScreenId::ThreeObject, 6, ScreenId::ThreeObject}};
     for (const Row& row : rows) {
         MenuScreen& s = open_screen(row.kind);
         context.state.level_number = row.level;
@@ -233,9 +233,8 @@ TEST_F(MenuBarTest, HelpEntriesCloseTheOpenHelpAndSetTheTopic) {
         const char* entry;
         int topic;
     };
-    for (PlayScreenKind kind : all_kinds) {
-        const char* scoring =
-            kind == PlayScreenKind::ScoreSummary ? "Scoring_menu" : "scoring_menu";
+    for (ScreenId kind : all_kinds) {
+        const char* scoring = kind == ScreenId::ScoreSummary ? "Scoring_menu" : "scoring_menu";
         const Topic topics[] = {
             {"instructions_menu", 0}, {"features_menu", 2}, {scoring, 1}, {"iq_test_menu", 3}};
         for (const Topic& t : topics) {
@@ -249,16 +248,15 @@ TEST_F(MenuBarTest, HelpEntriesCloseTheOpenHelpAndSetTheTopic) {
             ASSERT_EQ(navigator.opened.size(), 1u);
             EXPECT_EQ(navigator.opened[0], ScreenId::Help);
             EXPECT_TRUE(s.isVisible());
-            const bool marks = kind == PlayScreenKind::ThreeObjectGame ||
-                               kind == PlayScreenKind::SixObjectGame ||
-                               kind == PlayScreenKind::Study;
+            const bool marks = kind == ScreenId::ThreeObject || kind == ScreenId::SixObject ||
+                               kind == ScreenId::Study;
             EXPECT_EQ(context.state.switching_screens, marks ? flag_true : flag_false);
         }
     }
 }
 
 TEST_F(MenuBarTest, AboutOpensBesideTheScreen) {
-    MenuScreen& s = open_screen(PlayScreenKind::IqTest);
+    MenuScreen& s = open_screen(ScreenId::IqTest);
     action("about_menu")->trigger();
     ASSERT_EQ(navigator.opened.size(), 1u);
     EXPECT_EQ(navigator.opened[0], ScreenId::About);
@@ -267,8 +265,8 @@ TEST_F(MenuBarTest, AboutOpensBesideTheScreen) {
 }
 
 TEST_F(MenuBarTest, ExitAsksAndOnYesEndsOnTheGoodbyeScreen) {
-    for (PlayScreenKind kind : all_kinds) {
-        const char* exit_name = kind == PlayScreenKind::ScoreSummary ? "Exit_menu" : "exit_menu";
+    for (ScreenId kind : all_kinds) {
+        const char* exit_name = kind == ScreenId::ScoreSummary ? "Exit_menu" : "exit_menu";
         // No: nothing happens.
         MenuScreen& s = open_screen(kind);
         context.state.switching_screens = flag_false;
@@ -291,7 +289,7 @@ TEST_F(MenuBarTest, ExitAsksAndOnYesEndsOnTheGoodbyeScreen) {
         EXPECT_FALSE(s.isVisible());
         ASSERT_EQ(navigator.opened.size(), 1u);
         EXPECT_EQ(navigator.opened[0], ScreenId::Goodbye);
-        if (kind == PlayScreenKind::ScoreSummary) {
+        if (kind == ScreenId::ScoreSummary) {
             EXPECT_EQ(s.closing_by_program, flag_true);
         } else {
             EXPECT_EQ(context.state.switching_screens, flag_true);
@@ -301,7 +299,7 @@ TEST_F(MenuBarTest, ExitAsksAndOnYesEndsOnTheGoodbyeScreen) {
 
 TEST_F(MenuBarTest, UserCloseFollowsEachScreensRule) {
     struct Row {
-        PlayScreenKind kind;
+        ScreenId kind;
         int switching_screens;
         int closing_by_program;
         MessageAnswer answer;
@@ -309,19 +307,19 @@ TEST_F(MenuBarTest, UserCloseFollowsEachScreensRule) {
         bool closes;
     };
     const Row rows[] = {
-        {PlayScreenKind::ThreeObjectGame, 0, 0, MessageAnswer::Yes, true, true},
-        {PlayScreenKind::ThreeObjectGame, 0, 0, MessageAnswer::No, true, false},
-        {PlayScreenKind::ThreeObjectGame, -1, 0, MessageAnswer::No, false, true},
-        {PlayScreenKind::SixObjectGame, 0, 0, MessageAnswer::No, true, false},
-        {PlayScreenKind::SixObjectGame, -1, 0, MessageAnswer::No, false, true},
-        {PlayScreenKind::Study, 0, 0, MessageAnswer::Yes, true, true},
-        {PlayScreenKind::Study, -1, 0, MessageAnswer::No, false, true},
-        {PlayScreenKind::IqTest, 0, 0, MessageAnswer::No, false, true},
-        {PlayScreenKind::ScoreSummary, 0, 0, MessageAnswer::No, true, false},
-        {PlayScreenKind::ScoreSummary, 0, 0, MessageAnswer::Yes, true, true},
+        {ScreenId::ThreeObject, 0, 0, MessageAnswer::Yes, true, true},
+        {ScreenId::ThreeObject, 0, 0, MessageAnswer::No, true, false},
+        {ScreenId::ThreeObject, -1, 0, MessageAnswer::No, false, true},
+        {ScreenId::SixObject, 0, 0, MessageAnswer::No, true, false},
+        {ScreenId::SixObject, -1, 0, MessageAnswer::No, false, true},
+        {ScreenId::Study, 0, 0, MessageAnswer::Yes, true, true},
+        {ScreenId::Study, -1, 0, MessageAnswer::No, false, true},
+        {ScreenId::IqTest, 0, 0, MessageAnswer::No, false, true},
+        {ScreenId::ScoreSummary, 0, 0, MessageAnswer::No, true, false},
+        {ScreenId::ScoreSummary, 0, 0, MessageAnswer::Yes, true, true},
         // The summary listens to its own flag, not to the shared one.
-        {PlayScreenKind::ScoreSummary, -1, 0, MessageAnswer::No, true, false},
-        {PlayScreenKind::ScoreSummary, 0, -1, MessageAnswer::No, false, true},
+        {ScreenId::ScoreSummary, -1, 0, MessageAnswer::No, true, false},
+        {ScreenId::ScoreSummary, 0, -1, MessageAnswer::No, false, true},
     };
     for (const Row& row : rows) {
         MenuScreen& s = open_screen(row.kind);

@@ -1,9 +1,9 @@
-#include "WelcomeForm.h"
+#include "WelcomeScreen.h"
 
-#include "AppContext.h"
-#include "StartupForm.h"
+#include "StartupScreen.h"
+#include "platform/MessageBoxes.h"
 #include "state/ScreenId.h"
-#include "ui/MessageBoxes.h"
+#include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
 #include <QAction>
@@ -23,7 +23,7 @@ constexpr int picture_height = 284;
 const char* const white_text = "color: white; background: transparent;";
 } // namespace
 
-WelcomeForm::WelcomeForm(AppContext& context, QWidget* parent)
+WelcomeScreen::WelcomeScreen(ScreenContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       context_(context) {
@@ -51,7 +51,7 @@ WelcomeForm::WelcomeForm(AppContext& context, QWidget* parent)
     connect(about, &QAction::triggered, this, [this] { context_.navigator.open(ScreenId::About); });
     QAction* exit = menu_bar_->addAction(QStringLiteral("Exit"));
     exit->setObjectName(QStringLiteral("exit_menu"));
-    connect(exit, &QAction::triggered, this, &WelcomeForm::exit_chosen);
+    connect(exit, &QAction::triggered, this, &WelcomeScreen::exit_chosen);
 
     const int top = menu_bar_->sizeHint().height();
     menu_bar_->setGeometry(0, 0, picture_width, top);
@@ -91,7 +91,7 @@ WelcomeForm::WelcomeForm(AppContext& context, QWidget* parent)
         set_clickable(option, true);
         group->addButton(option, i);
     }
-    connect(group, &QButtonGroup::idClicked, this, &WelcomeForm::choose_activity);
+    connect(group, &QButtonGroup::idClicked, this, &WelcomeScreen::choose_activity);
 
     auto* more = new QLabel(QStringLiteral("To learn more please access the help menus "), this);
     more->setObjectName(QStringLiteral("Label4"));
@@ -103,7 +103,7 @@ WelcomeForm::WelcomeForm(AppContext& context, QWidget* parent)
     centre_on_screen(this);
 }
 
-void WelcomeForm::choose_activity(int index) {
+void WelcomeScreen::choose_activity(int index) {
     GameState& state = context_.state;
     state.rounds_played = 0;
     state.subject_index = 0;
@@ -117,20 +117,20 @@ void WelcomeForm::choose_activity(int index) {
     context_.navigator.open(screen_for_level(state.level_number));
 }
 
-void WelcomeForm::choose_help(int topic) {
+void WelcomeScreen::choose_help(int topic) {
     // Unlike the play screens this does not close an open help screen: that one stays on its
     // topic and only comes to the front.
     context_.state.help_topic = topic;
     context_.navigator.open(ScreenId::Help);
 }
 
-void WelcomeForm::exit_chosen() {
+void WelcomeScreen::exit_chosen() {
     if (ask_quit(context_.services.messages)) {
         context_.navigator.open(ScreenId::Goodbye);
     }
 }
 
-void WelcomeForm::paintEvent(QPaintEvent*) {
+void WelcomeScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const int top = menu_bar_->height();
     p.drawPixmap(QRect(0, top, picture_width, picture_height), splash_picture());

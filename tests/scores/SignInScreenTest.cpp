@@ -1,12 +1,12 @@
-#include "scores/SignIn.h"
+#include "scores/SignInScreen.h"
 
-#include "scores/NameForm.h"
 #include "scores/ScoreHistory.h"
-#include "shell/AppContext.h"
+#include "scores/SignIn.h"
 #include "shell/LabelFit.h"
 #include "support/Fakes.h"
 #include "support/RecordingNavigator.h"
 #include "support/TempFolder.h"
+#include "ui/ScreenContext.h"
 
 #include <QFont>
 #include <QLineEdit>
@@ -88,12 +88,12 @@ TEST(SignIn, ReturningPlayerResumesAtHisLastRecord) {
     }
 }
 
-struct NameFormTest : ::testing::Test {
+struct SignInScreenTest : ::testing::Test {
     TempFolder folder;
     FakeServices fakes;
     RecordingNavigator navigator;
-    AppContext context{fakes.services(), navigator};
-    std::unique_ptr<NameForm> form;
+    ScreenContext context{fakes.services(), navigator};
+    std::unique_ptr<SignInScreen> form;
 
     void open(const std::string& history = {}) {
         folder.write(history_file_name, history);
@@ -101,7 +101,7 @@ struct NameFormTest : ::testing::Test {
         context.state.subject_index = 1;
         context.state.sound_on = flag_true;
         read_player_names(context.state);
-        form = std::make_unique<NameForm>(context);
+        form = std::make_unique<SignInScreen>(context);
         form->show();
     }
     QLineEdit* box() const { return form->findChild<QLineEdit*>("player_name_textbox"); }
@@ -118,7 +118,7 @@ const char* const three_players = "\"zed\",\"11-02-2000\",2,0,80\r\n"
                                   "\"Bo\",\"11-03-2000\",-1,4,75\r\n"
                                   "\"Ann Lee\",\"11-04-2000\",5,6,101\r\n";
 
-TEST_F(NameFormTest, OpensWithTheSortedPlayersAndOkDisabled) {
+TEST_F(SignInScreenTest, OpensWithTheSortedPlayersAndOkDisabled) {
     open(three_players);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tallaroo"));
     EXPECT_FALSE(ok()->isEnabled());
@@ -134,12 +134,12 @@ TEST_F(NameFormTest, OpensWithTheSortedPlayersAndOkDisabled) {
 }
 
 // Also run at 120 dpi, where the interface fonts grow.
-TEST_F(NameFormTest, CaptionsFitTheirLabels) {
+TEST_F(SignInScreenTest, CaptionsFitTheirLabels) {
     open(three_players);
     expect_every_label_fits(*form);
 }
 
-TEST_F(NameFormTest, EnterInTheEmptyBoxAsksForAName) {
+TEST_F(SignInScreenTest, EnterInTheEmptyBoxAsksForAName) {
     open();
     QTest::keyClick(box(), Qt::Key_Return);
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
@@ -150,7 +150,7 @@ TEST_F(NameFormTest, EnterInTheEmptyBoxAsksForAName) {
     EXPECT_TRUE(navigator.opened.empty());
 }
 
-TEST_F(NameFormTest, TypingEnablesOkAndARefusalDisablesItAgain) {
+TEST_F(SignInScreenTest, TypingEnablesOkAndARefusalDisablesItAgain) {
     open(three_players);
     QTest::keyClicks(box(), "ANN LEE");
     EXPECT_TRUE(ok()->isEnabled());
@@ -165,7 +165,7 @@ TEST_F(NameFormTest, TypingEnablesOkAndARefusalDisablesItAgain) {
     EXPECT_TRUE(ok()->isEnabled());
 }
 
-TEST_F(NameFormTest, NamesThatCannotBeStoredAreRefusedAndNothingIsWritten) {
+TEST_F(SignInScreenTest, NamesThatCannotBeStoredAreRefusedAndNothingIsWritten) {
     for (const QString& name : {QStringLiteral("Jo \"Ace\" Lee"), QStringLiteral("Snow\u2603man"),
                                 QStringLiteral("Tab\tbed")}) {
         open(three_players);
@@ -180,7 +180,7 @@ TEST_F(NameFormTest, NamesThatCannotBeStoredAreRefusedAndNothingIsWritten) {
     }
 }
 
-TEST_F(NameFormTest, NewPlayerGoesOnToTheWelcomeScreen) {
+TEST_F(SignInScreenTest, NewPlayerGoesOnToTheWelcomeScreen) {
     open(three_players);
     QTest::keyClicks(box(), "Mary Ann Lee");
     QTest::keyClick(box(), Qt::Key_Return);
@@ -194,7 +194,7 @@ TEST_F(NameFormTest, NewPlayerGoesOnToTheWelcomeScreen) {
     EXPECT_EQ(context.state.level_number, 1); // the welcome screen chooses
 }
 
-TEST_F(NameFormTest, NewPlayerWithSoundOffHearsNothing) {
+TEST_F(SignInScreenTest, NewPlayerWithSoundOffHearsNothing) {
     open();
     context.state.sound_on = flag_false;
     QTest::keyClicks(box(), "Al");
@@ -203,16 +203,16 @@ TEST_F(NameFormTest, NewPlayerWithSoundOffHearsNothing) {
     EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::Welcome});
 }
 
-TEST_F(NameFormTest, ReturningPlayerGoesStraightToHisLastLevel) {
+TEST_F(SignInScreenTest, ReturningPlayerGoesStraightToHisLastLevel) {
     struct Case {
         int row;
         bool by_enter;
         ScreenId expected;
         int level, subject;
     };
-    const Case cases[] = {{0, true, ScreenId::SixObjectGame, 5, 6},
+    const Case cases[] = {{0, true, ScreenId::SixObject, 5, 6},
                           {1, false, ScreenId::IqTest, -1, 4},
-                          {2, true, ScreenId::ThreeObjectGame, 2, 0}};
+                          {2, true, ScreenId::ThreeObject, 2, 0}};
     for (const Case& c : cases) {
         open(three_players);
         navigator.opened.clear();
@@ -235,7 +235,7 @@ TEST_F(NameFormTest, ReturningPlayerGoesStraightToHisLastLevel) {
     EXPECT_EQ(context.state.greeting_name, "zed");
 }
 
-TEST_F(NameFormTest, ReturningPlayerAtTheStudyLevelOpensTheStudyScreen) {
+TEST_F(SignInScreenTest, ReturningPlayerAtTheStudyLevelOpensTheStudyScreen) {
     open("\"Cy Young\",\"11-02-2000\",0,3,0\r\n");
     list()->setCurrentRow(0);
     QTest::keyClick(list(), Qt::Key_Enter);
@@ -243,7 +243,7 @@ TEST_F(NameFormTest, ReturningPlayerAtTheStudyLevelOpensTheStudyScreen) {
     EXPECT_EQ(context.state.greeting_name, "Cy");
 }
 
-TEST_F(NameFormTest, EnterInTheListWithoutASelectionDoesNothing) {
+TEST_F(SignInScreenTest, EnterInTheListWithoutASelectionDoesNothing) {
     open(three_players);
     list()->clearSelection();
     QTest::keyClick(list(), Qt::Key_Return);
@@ -252,7 +252,7 @@ TEST_F(NameFormTest, EnterInTheListWithoutASelectionDoesNothing) {
     EXPECT_TRUE(context.state.player_name.empty());
 }
 
-TEST_F(NameFormTest, ExitAsksAndYesShowsGoodbyeWithTheSignInBehind) {
+TEST_F(SignInScreenTest, ExitAsksAndYesShowsGoodbyeWithTheSignInBehind) {
     open();
     fakes.messages.answers = {MessageAnswer::No};
     QTest::mouseClick(exit(), Qt::LeftButton);
@@ -266,7 +266,7 @@ TEST_F(NameFormTest, ExitAsksAndYesShowsGoodbyeWithTheSignInBehind) {
     EXPECT_TRUE(form->isVisible());
 }
 
-TEST_F(NameFormTest, CloseBoxAsksWithoutASound) {
+TEST_F(SignInScreenTest, CloseBoxAsksWithoutASound) {
     open();
     fakes.messages.answers = {MessageAnswer::No};
     EXPECT_FALSE(form->close());

@@ -1,9 +1,5 @@
 #include "PlayMenuBar.h"
 
-#include "AppContext.h"
-#include "state/ScreenId.h"
-#include "ui/MessageBoxes.h"
-
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
@@ -29,10 +25,10 @@ struct MenuNames {
     const char* iq_entry_caption;
 };
 
-MenuNames names_for(PlayScreenKind kind) {
+MenuNames names_for(ScreenId kind) {
     switch (kind) {
-    case PlayScreenKind::ThreeObjectGame:
-    case PlayScreenKind::Study:
+    case ScreenId::ThreeObject:
+    case ScreenId::Study:
         return {"Level ",
                 "Subject ",
                 "settings_m",
@@ -44,7 +40,7 @@ MenuNames names_for(PlayScreenKind kind) {
                 "scoring_menu",
                 "exit_menu",
                 "IQ Test - Answer 20 Questions"};
-    case PlayScreenKind::SixObjectGame:
+    case ScreenId::SixObject:
         return {"Level",
                 "Subject",
                 "settings_m",
@@ -56,7 +52,7 @@ MenuNames names_for(PlayScreenKind kind) {
                 "scoring_menu",
                 "exit_menu",
                 "IQ Test - 20 Questions"};
-    case PlayScreenKind::IqTest:
+    case ScreenId::IqTest:
         return {"Level",
                 "Subject",
                 "settings_m",
@@ -68,7 +64,8 @@ MenuNames names_for(PlayScreenKind kind) {
                 "scoring_menu",
                 "exit_menu",
                 "IQ Test - Answer 20 multiple-choice questions"};
-    case PlayScreenKind::ScoreSummary:
+    case ScreenId::ScoreSummary:
+    default:
         break;
     }
     return {"Level",        "Subject Area",       "settings_menu", "Settings",
@@ -87,7 +84,7 @@ constexpr std::array<const char*, 8> game_level_captions = {
     "Level 7- Match 6 clues to 6 different clues, then select name",
 };
 
-QString subject_caption(PlayScreenKind kind, int index) {
+QString subject_caption(ScreenId kind, int index) {
     switch (index) {
     case 0:
         return QStringLiteral("All States");
@@ -98,11 +95,11 @@ QString subject_caption(PlayScreenKind kind, int index) {
     case 3:
         return QStringLiteral("South Central States");
     case 4:
-        return kind == PlayScreenKind::Study ? QStringLiteral("North Central States Part One")
-                                             : QStringLiteral("North Central  States Part One");
+        return kind == ScreenId::Study ? QStringLiteral("North Central States Part One")
+                                       : QStringLiteral("North Central  States Part One");
     case 5:
-        return kind == PlayScreenKind::Study ? QStringLiteral("North Central States Part Two")
-                                             : QStringLiteral("North Central  States Part Two");
+        return kind == ScreenId::Study ? QStringLiteral("North Central States Part Two")
+                                       : QStringLiteral("North Central  States Part Two");
     case 6:
         return QStringLiteral("Rocky Mountain States");
     default:
@@ -116,7 +113,7 @@ QString indexed(const char* name, int index) {
 
 } // namespace
 
-PlayMenuBar::PlayMenuBar(PlayScreenKind kind, AppContext& context, QWidget* screen, Hooks hooks)
+PlayMenuBar::PlayMenuBar(ScreenId kind, PlayContext context, QWidget* screen, Hooks hooks)
     : QMenuBar(screen), kind_(kind), context_(context), screen_(screen), hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("menu_bar"));
     const MenuNames names = names_for(kind);
@@ -209,12 +206,12 @@ QAction* PlayMenuBar::sound_entry(int index) const {
 
 void PlayMenuBar::set_program_closing_flag(bool for_exit) {
     switch (kind_) {
-    case PlayScreenKind::ScoreSummary:
+    case ScreenId::ScoreSummary:
         if (hooks_.set_closing_by_program) {
             hooks_.set_closing_by_program(flag_true);
         }
         break;
-    case PlayScreenKind::IqTest:
+    case ScreenId::IqTest:
         // The IQ test closes without a question anyway; only Exit marks it.
         if (for_exit) {
             context_.state.switching_screens = flag_true;
@@ -256,15 +253,15 @@ void PlayMenuBar::choose_sound(bool on) {
 void PlayMenuBar::choose_help(int topic) {
     context_.navigator.close_help();
     context_.state.help_topic = topic;
-    if (kind_ == PlayScreenKind::ThreeObjectGame || kind_ == PlayScreenKind::SixObjectGame ||
-        kind_ == PlayScreenKind::Study) {
+    if (kind_ == ScreenId::ThreeObject || kind_ == ScreenId::SixObject ||
+        kind_ == ScreenId::Study) {
         context_.state.switching_screens = flag_true;
     }
     context_.navigator.open(ScreenId::Help);
 }
 
 void PlayMenuBar::choose_exit() {
-    if (!ask_quit(context_.services.messages)) {
+    if (!ask_quit(context_.messages)) {
         return;
     }
     set_program_closing_flag(true);
@@ -274,9 +271,9 @@ void PlayMenuBar::choose_exit() {
 
 bool PlayMenuBar::user_close_asks() const {
     switch (kind_) {
-    case PlayScreenKind::IqTest:
+    case ScreenId::IqTest:
         return false;
-    case PlayScreenKind::ScoreSummary:
+    case ScreenId::ScoreSummary:
         return !hooks_.closing_by_program || hooks_.closing_by_program() != flag_true;
     default:
         return context_.state.switching_screens != flag_true;
@@ -288,7 +285,7 @@ void PlayMenuBar::handle_close_event(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (ask_quit(context_.services.messages)) {
+    if (ask_quit(context_.messages)) {
         context_.navigator.open(ScreenId::Goodbye);
         event->accept();
     } else {

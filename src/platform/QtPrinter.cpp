@@ -1,5 +1,5 @@
+#include "QtCp1252.h"
 #include "QtServices.h"
-#include "Widgets.h"
 
 #include <QPainter>
 #include <QPrinter>

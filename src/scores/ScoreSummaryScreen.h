@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace tallaroo {
 
-struct AppContext;
+struct ScreenContext;
 class PlayMenuBar;
 
 // A caption drawn twice: blue in front, black one pixel right and down behind it.
@@ -28,10 +28,10 @@ struct ShadowedLabel {
 // The score summary after a game or an IQ test: this game's score, the highest score, the
 // recent average, the two rank lists with their animation, and a promotion when the average
 // has risen into a higher rank.
-class ShowScoresForm : public QWidget {
+class ScoreSummaryScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit ShowScoresForm(AppContext& context, QWidget* parent = nullptr);
+    explicit ScoreSummaryScreen(ScreenContext& context, QWidget* parent = nullptr);
 
     const ScoreStatistics& statistics() const { return stats_; }
     int this_game_rank() const { return this_game_rank_; }
@@ -62,7 +62,7 @@ private:
     void play_next_level();
     void apply_animation();
 
-    AppContext& context_;
+    ScreenContext& context_;
     PlayMenuBar* menu_bar_ = nullptr;
     QWidget* client_ = nullptr;
     ScoreStatistics stats_;

@@ -1,6 +1,6 @@
+#include "platform/QtServices.h"
 #include "support/Fakes.h"
 #include "support/TempFolder.h"
-#include "ui/QtServices.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "ShowScoresForm.h"
+#include "ScoreSummaryScreen.h"
 
 #include "ScoreHistory.h"
 #include "ScoreSummaryTexts.h"
 #include "content/Sounds.h"
-#include "shell/AppContext.h"
-#include "shell/PlayMenuBar.h"
 #include "state/ScreenId.h"
+#include "ui/PlayMenuBar.h"
+#include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
 #include <QCloseEvent>
@@ -122,7 +122,7 @@ bool ShadowedLabel::visible() const {
     return !blue->isHidden();
 }
 
-ShowScoresForm::ShowScoresForm(AppContext& context, QWidget* parent)
+ScoreSummaryScreen::ScoreSummaryScreen(ScreenContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
@@ -133,7 +133,7 @@ ShowScoresForm::ShowScoresForm(AppContext& context, QWidget* parent)
     PlayMenuBar::Hooks hooks;
     hooks.set_closing_by_program = [this](int value) { closing_by_program_ = value; };
     hooks.closing_by_program = [this] { return closing_by_program_; };
-    menu_bar_ = new PlayMenuBar(PlayScreenKind::ScoreSummary, context_, this, hooks);
+    menu_bar_ = new PlayMenuBar(ScreenId::ScoreSummary, context_.play_context(), this, hooks);
     client_ = add_play_client_area(this, menu_bar_, QStringLiteral("summary_client"),
                                    QSize(client_width, client_height), QColor(10, 24, 86));
     build_client();
@@ -177,7 +177,7 @@ ShowScoresForm::ShowScoresForm(AppContext& context, QWidget* parent)
     average_rank_ = rank_index(table_, stats_.recent_average);
     animation_ = RankAnimation(this_game_rank_, average_rank_);
     rank_timer_.setInterval(500);
-    connect(&rank_timer_, &QTimer::timeout, this, &ShowScoresForm::tick);
+    connect(&rank_timer_, &QTimer::timeout, this, &ScoreSummaryScreen::tick);
     rank_timer_.start();
 
     // Step 9: the promotion stays up for 10 seconds on a timer of the screen's own, so
@@ -185,7 +185,7 @@ ShowScoresForm::ShowScoresForm(AppContext& context, QWidget* parent)
     promotion_ = promotion_for(table_, stats_.previous_average, stats_.recent_average);
     promotion_timer_.setSingleShot(true);
     promotion_timer_.setInterval(10000);
-    connect(&promotion_timer_, &QTimer::timeout, this, &ShowScoresForm::end_promotion);
+    connect(&promotion_timer_, &QTimer::timeout, this, &ScoreSummaryScreen::end_promotion);
     if (promotion_.due) {
         congratulations_label_->setText(QStringLiteral("Congratulations, ") +
                                         from_cp1252(state.greeting_name) + QStringLiteral("!!!!"));
@@ -204,7 +204,7 @@ ShowScoresForm::ShowScoresForm(AppContext& context, QWidget* parent)
     setTabOrder(play_again_button_, next_level_button_);
 }
 
-void ShowScoresForm::build_client() {
+void ScoreSummaryScreen::build_client() {
     const QFont header_font = make_font(QStringLiteral("Arial"), 20, true);
     const QFont caption_font = make_font(QStringLiteral("Arial"), 11, true);
     const QFont score_font = make_font(QStringLiteral("Arial"), 24, true);
@@ -274,8 +274,8 @@ void ShowScoresForm::build_client() {
         button->setFont(make_font(QStringLiteral("Arial"), 10, true));
         set_clickable(button, true);
     }
-    connect(play_again_button_, &QPushButton::clicked, this, &ShowScoresForm::play_again);
-    connect(next_level_button_, &QPushButton::clicked, this, &ShowScoresForm::play_next_level);
+    connect(play_again_button_, &QPushButton::clicked, this, &ScoreSummaryScreen::play_again);
+    connect(next_level_button_, &QPushButton::clicked, this, &ScoreSummaryScreen::play_next_level);
 
     auto* hint = new QLabel(QStringLiteral("To play again at a different level, use the menu at "
                                            "the top."),
@@ -294,10 +294,10 @@ void ShowScoresForm::build_client() {
     high_scores_label_->setGeometry(0, client_height - 30, client_width, 30);
 }
 
-QWidget* ShowScoresForm::build_box(const char* name, int left, const char* first_name,
-                                   const QString& first, const char* second_name,
-                                   const QString& second, const char* score_name,
-                                   ShadowedLabel& score) {
+QWidget* ScoreSummaryScreen::build_box(const char* name, int left, const char* first_name,
+                                       const QString& first, const char* second_name,
+                                       const QString& second, const char* score_name,
+                                       ShadowedLabel& score) {
     const QFont caption_font = make_font(QStringLiteral("Arial"), 11, true);
     QFrame* box = make_panel(client_, name, QRect(left, 66, box_width, box_height), "#ffe033");
     auto black_name = [](const char* blue) {
@@ -318,14 +318,14 @@ QWidget* ShowScoresForm::build_box(const char* name, int left, const char* first
     return box;
 }
 
-void ShowScoresForm::place_score(ShadowedLabel& score, int value) {
+void ScoreSummaryScreen::place_score(ShadowedLabel& score, int value) {
     // Four-digit values would not fit beside the captions; they start further left.
     const int left = value < 1000 ? 127 : 100;
     score.blue->move(left, score.blue->y());
     score.black->move(left + 1, score.blue->y() + 1);
 }
 
-void ShowScoresForm::build_promotion_panel() {
+void ScoreSummaryScreen::build_promotion_panel() {
     promotion_panel_ = new QWidget(client_);
     promotion_panel_->setObjectName(QStringLiteral("Promotion_screen_container"));
     promotion_panel_->setAutoFillBackground(true);
@@ -354,23 +354,23 @@ void ShowScoresForm::build_promotion_panel() {
                 big, QRect(20, 370, client_width - 40, 50));
 }
 
-void ShowScoresForm::tick() {
+void ScoreSummaryScreen::tick() {
     animation_.tick();
     apply_animation();
 }
 
-void ShowScoresForm::apply_animation() {
+void ScoreSummaryScreen::apply_animation() {
     for (int row = 0; row < RankAnimation::row_count; ++row) {
         rank_rows_[row].set_visible(animation_.row_visible(row));
     }
 }
 
-void ShowScoresForm::end_promotion() {
+void ScoreSummaryScreen::end_promotion() {
     promotion_timer_.stop();
     promotion_panel_->hide();
 }
 
-void ShowScoresForm::play_again() {
+void ScoreSummaryScreen::play_again() {
     GameState& state = context_.state;
     closing_by_program_ = flag_true;
     close();
@@ -379,7 +379,7 @@ void ShowScoresForm::play_again() {
     context_.navigator.open(screen_for_level(state.level_number));
 }
 
-void ShowScoresForm::play_next_level() {
+void ScoreSummaryScreen::play_next_level() {
     GameState& state = context_.state;
     closing_by_program_ = flag_true;
     close();
@@ -389,7 +389,7 @@ void ShowScoresForm::play_next_level() {
     context_.navigator.open(screen_for_level(state.level_number));
 }
 
-void ShowScoresForm::closeEvent(QCloseEvent* event) {
+void ScoreSummaryScreen::closeEvent(QCloseEvent* event) {
     menu_bar_->handle_close_event(event);
     if (event->isAccepted()) {
         rank_timer_.stop();

@@ -1,5 +1,5 @@
+#include "platform/QtServices.h"
 #include "support/TempFolder.h"
-#include "ui/QtServices.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>

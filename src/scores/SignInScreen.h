@@ -11,14 +11,14 @@ class QPushButton;
 
 namespace tallaroo {
 
-struct AppContext;
+struct ScreenContext;
 
 // The sign-in screen: a new player types a name, a returning player picks his from the list
 // and goes straight back to the level and subject of his last game.
-class NameForm : public QWidget {
+class SignInScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit NameForm(AppContext& context, QWidget* parent = nullptr);
+    explicit SignInScreen(ScreenContext& context, QWidget* parent = nullptr);
 
     void sign_in_new_player();
     // The entry selected in the list; nothing when none is.
@@ -35,7 +35,7 @@ private:
     void exit_clicked();
     void finish_sign_in_to(ScreenId next);
 
-    AppContext& context_;
+    ScreenContext& context_;
     QPixmap background_;
     QLineEdit* name_box_ = nullptr;
     QPushButton* ok_button_ = nullptr;

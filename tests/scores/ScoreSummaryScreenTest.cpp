@@ -1,12 +1,12 @@
-#include "scores/ShowScoresForm.h"
+#include "scores/ScoreSummaryScreen.h"
 
 #include "scores/ScoreHistory.h"
-#include "shell/AppContext.h"
 #include "shell/LabelFit.h"
-#include "shell/PlayMenuBar.h"
 #include "support/Fakes.h"
 #include "support/RecordingNavigator.h"
 #include "support/TempFolder.h"
+#include "ui/PlayMenuBar.h"
+#include "ui/ScreenContext.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -34,14 +34,14 @@ struct SummaryTest : ::testing::Test {
     TempFolder folder;
     FakeServices fakes;
     RecordingNavigator navigator;
-    AppContext context{fakes.services(), navigator};
-    QPointer<ShowScoresForm> form;
+    ScreenContext context{fakes.services(), navigator};
+    QPointer<ScoreSummaryScreen> form;
 
     ~SummaryTest() override { delete form.data(); }
 
     // The summary as a game at this level and subject leaves it: its record is the last one.
-    ShowScoresForm& open(int level, int subject, const std::vector<int>& scores,
-                         const std::string& others = {}) {
+    ScoreSummaryScreen& open(int level, int subject, const std::vector<int>& scores,
+                             const std::string& others = {}) {
         delete form.data();
         folder.write(history_file_name, others + history_of("Ann Lee", level, subject, scores));
         GameState& s = context.state;
@@ -53,7 +53,7 @@ struct SummaryTest : ::testing::Test {
         s.last_game_score = scores.empty() ? 0 : scores.back();
         s.sound_on = flag_true;
         s.rounds_played = 3;
-        form = new ShowScoresForm(context);
+        form = new ScoreSummaryScreen(context);
         form->show();
         return *form;
     }
@@ -71,7 +71,7 @@ struct SummaryTest : ::testing::Test {
 };
 
 TEST_F(SummaryTest, FirstGameShowsNoAverageAndItsOwnScoreAsTheHighest) {
-    ShowScoresForm& f = open(3, 0, {87}, history_of("Bo", 3, 0, {125}));
+    ScoreSummaryScreen& f = open(3, 0, {87}, history_of("Bo", 3, 0, {125}));
     EXPECT_EQ(
         f.windowTitle(),
         QStringLiteral(" Tallaroo           Level 3          All States         Review Screen"));
@@ -142,7 +142,7 @@ TEST_F(SummaryTest, RankListsShowTheGameTableWithItsQuirk) {
 }
 
 TEST_F(SummaryTest, IqTestUsesTheIqTableAndOffersNoNextLevel) {
-    ShowScoresForm& f = open(-1, 6, {95, 100, 100, 95, 100}); // average 98
+    ScoreSummaryScreen& f = open(-1, 6, {95, 100, 100, 95, 100}); // average 98
     EXPECT_EQ(f.windowTitle(), QStringLiteral(" Tallaroo        IQ Game           Rocky Mountain "
                                               "States         Review Screen"));
     EXPECT_EQ(text("level_number_label"), QStringLiteral(" IQ Game"));
@@ -157,7 +157,7 @@ TEST_F(SummaryTest, IqTestUsesTheIqTableAndOffersNoNextLevel) {
 }
 
 TEST_F(SummaryTest, TicksMoveTheGapAndBlinkTheRankRowOnBothCopies) {
-    ShowScoresForm& f = open(3, 0, {50, 100}); // this game rank 3, average 75: rank 0
+    ScoreSummaryScreen& f = open(3, 0, {50, 100}); // this game rank 3, average 75: rank 0
     auto row_shown = [&](int row) {
         const bool blue =
             !form->findChild<QLabel*>(QStringLiteral("rank_name_label_%1").arg(row))->isHidden();
@@ -180,7 +180,7 @@ TEST_F(SummaryTest, PromotionShowsForTenSecondsOnItsOwnTimer) {
     // Games 1-10 average 88 (Learner), games 2-11 average 91.
     std::vector<int> scores(10, 88);
     scores.push_back(118);
-    ShowScoresForm& f = open(4, 0, scores);
+    ScoreSummaryScreen& f = open(4, 0, scores);
     EXPECT_EQ(f.statistics().previous_average, 88);
     EXPECT_EQ(f.statistics().recent_average, 91);
     ASSERT_TRUE(f.promotion().due);
@@ -228,7 +228,7 @@ TEST_F(SummaryTest, OpensWithTheKeyboardOnPlayAgain) {
     QPushButton* again = button("PLAY_AGAIN_COMMAND");
     EXPECT_EQ(form->focusWidget(), again);
     QTest::keyClick(again, Qt::Key_Space);
-    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::ThreeObjectGame});
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::ThreeObject});
 }
 
 TEST_F(SummaryTest, PlayAgainReopensTheSameLevelAndNextLevelTheNext) {
@@ -238,12 +238,12 @@ TEST_F(SummaryTest, PlayAgainReopensTheSameLevelAndNextLevelTheNext) {
         ScreenId expected;
         int new_level;
     };
-    const Case cases[] = {{3, "PLAY_AGAIN_COMMAND", ScreenId::ThreeObjectGame, 3},
-                          {5, "PLAY_AGAIN_COMMAND", ScreenId::SixObjectGame, 5},
+    const Case cases[] = {{3, "PLAY_AGAIN_COMMAND", ScreenId::ThreeObject, 3},
+                          {5, "PLAY_AGAIN_COMMAND", ScreenId::SixObject, 5},
                           {-1, "PLAY_AGAIN_COMMAND", ScreenId::IqTest, -1},
-                          {6, "play_next_level_command", ScreenId::SixObjectGame, 7},
-                          {1, "play_next_level_command", ScreenId::ThreeObjectGame, 2},
-                          {3, "play_next_level_command", ScreenId::SixObjectGame, 4}};
+                          {6, "play_next_level_command", ScreenId::SixObject, 7},
+                          {1, "play_next_level_command", ScreenId::ThreeObject, 2},
+                          {3, "play_next_level_command", ScreenId::SixObject, 4}};
     for (const Case& c : cases) {
         open(c.level, 2, {90});
         navigator.opened.clear();
@@ -265,7 +265,7 @@ TEST_F(SummaryTest, MenusCarryTheSummarysOwnNamesAndMarks) {
     open(5, 3, {90});
     PlayMenuBar* bar = form->menu_bar();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->kind(), PlayScreenKind::ScoreSummary);
+    EXPECT_EQ(bar->kind(), ScreenId::ScoreSummary);
     EXPECT_TRUE(bar->level_entry(6)->isChecked());
     EXPECT_TRUE(bar->subject_entry(3)->isChecked());
     EXPECT_TRUE(bar->sound_entry(0)->isChecked());
@@ -273,7 +273,7 @@ TEST_F(SummaryTest, MenusCarryTheSummarysOwnNamesAndMarks) {
     // A Subject entry opens the level just played with the new subject, without a question.
     bar->subject_entry(0)->trigger();
     EXPECT_TRUE(fakes.messages.shown.empty());
-    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::SixObjectGame});
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::SixObject});
     EXPECT_EQ(context.state.subject_index, 0);
 }
 

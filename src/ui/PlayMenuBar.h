@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PlayContext.h"
+#include "state/ScreenId.h"
+
 #include <QColor>
 #include <QMenuBar>
 #include <functional>
@@ -8,11 +11,6 @@ class QAction;
 class QCloseEvent;
 
 namespace tallaroo {
-
-struct AppContext;
-
-// The five play screens; their menu captions and closing rules differ slightly.
-enum class PlayScreenKind { ThreeObjectGame, Study, SixObjectGame, IqTest, ScoreSummary };
 
 // The menu bar every play screen shares: Level, Subject, Settings > Sound > On / Off, Help and
 // Exit, with the captions and object names of the given screen. It carries out the menus
@@ -32,7 +30,7 @@ public:
         std::function<int()> closing_by_program;
     };
 
-    PlayMenuBar(PlayScreenKind kind, AppContext& context, QWidget* screen, Hooks hooks);
+    PlayMenuBar(ScreenId kind, PlayContext context, QWidget* screen, Hooks hooks);
 
     // Sets the check marks from the game state (sound, level, subject).
     void update_check_marks();
@@ -45,7 +43,7 @@ public:
     QAction* subject_entry(int index) const; // 0..7
     QAction* sound_entry(int index) const;   // 0 On, 1 Off
 
-    PlayScreenKind kind() const { return kind_; }
+    ScreenId kind() const { return kind_; }
 
 private:
     void choose_level(int entry);
@@ -58,8 +56,8 @@ private:
     void set_program_closing_flag(bool for_exit);
     bool user_close_asks() const;
 
-    PlayScreenKind kind_;
-    AppContext& context_;
+    ScreenId kind_;
+    PlayContext context_;
     QWidget* screen_;
     Hooks hooks_;
     QAction* levels_[9] = {};

@@ -7,13 +7,13 @@ class QRadioButton;
 
 namespace tallaroo {
 
-struct AppContext;
+struct ScreenContext;
 
 // What a new player sees after signing in: study, play level one, or take the IQ test.
-class WelcomeForm : public QWidget {
+class WelcomeScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit WelcomeForm(AppContext& context, QWidget* parent = nullptr);
+    explicit WelcomeScreen(ScreenContext& context, QWidget* parent = nullptr);
 
     // The choice of activity_optionbutton index 0 (study), 1 (level one) or 2 (IQ test).
     void choose_activity(int index);
@@ -25,7 +25,7 @@ private:
     void choose_help(int topic);
     void exit_chosen();
 
-    AppContext& context_;
+    ScreenContext& context_;
     QMenuBar* menu_bar_ = nullptr;
 };
 

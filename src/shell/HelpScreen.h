@@ -8,13 +8,13 @@ class QPlainTextEdit;
 
 namespace tallaroo {
 
-struct AppContext;
+struct ScreenContext;
 
 // The help screen: one of four help texts by help_topic, with printing.
-class DefinitionsForm : public QWidget {
+class HelpScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit DefinitionsForm(AppContext& context, QWidget* parent = nullptr);
+    explicit HelpScreen(ScreenContext& context, QWidget* parent = nullptr);
 
     int topic() const { return topic_; }
     // Prints the text shown, as the player may have changed it.
@@ -23,7 +23,7 @@ public:
 private:
     void ok_clicked();
 
-    AppContext& context_;
+    ScreenContext& context_;
     int topic_ = 0;
     QLabel* title_ = nullptr;
     std::array<QPlainTextEdit*, 4> explanations_{};
