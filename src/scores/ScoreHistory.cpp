@@ -4,8 +4,8 @@
 #include "state/GameState.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -243,70 +243,146 @@ std::string not_recorded_message(const AppendResult& result, const std::string& 
 
 namespace {
 
-// Reads one record line field by field; every field but the last must end in a comma.
-class LineParser {
+// Reads the records of a run of whole lines (each ended by LF) in one pass: fields are
+// taken as the line goes, and only a line that does not parse is searched for its end.
+// A line is five comma-separated fields, two quoted texts and three integers, blanks
+// allowed before each field and comma; a CR before the LF belongs to the line end.
+class LineReader {
 public:
-    LineParser(const char* first, const char* last) : p_(first), end_(last) {}
+    LineReader(const char* first, const char* last) : p_(first), end_(last) {}
+
+    bool at_end() const { return p_ == end_; }
+
+    // The next line's record; false (and the line passed over) when it is not one.
+    bool next(HistoryRecord& record) {
+        std::string_view date;
+        if (quoted(record.name) && comma() && quoted(date) && comma() && integer(record.level) &&
+            comma() && integer(record.subject) && comma() && integer(record.score) && line_end()) {
+            return true;
+        }
+        skip_line();
+        return false;
+    }
+
+private:
+    void skip_blanks() {
+        while (*p_ == ' ') {
+            ++p_;
+        }
+    }
 
     bool quoted(std::string_view& out) {
         skip_blanks();
-        if (p_ == end_ || *p_ != '"') {
+        if (*p_ != '"') {
             return false;
         }
-        const char* open = p_ + 1;
-        const auto* close =
-            static_cast<const char*>(std::memchr(open, '"', static_cast<std::size_t>(end_ - open)));
-        if (close == nullptr) {
+        const char* open = ++p_;
+        p_ = quote_or_newline(p_);
+        if (*p_ != '"') {
             return false;
         }
-        out = std::string_view(open, static_cast<std::size_t>(close - open));
-        p_ = close + 1;
-        return true;
-    }
-
-    bool integer(std::int16_t& out) {
-        skip_blanks();
-        int value = 0;
-        const auto [ptr, ec] = std::from_chars(p_, end_, value);
-        if (ec != std::errc() || value < -32768 || value > 32767) {
-            return false;
-        }
-        p_ = ptr;
-        out = static_cast<std::int16_t>(value);
+        out = std::string_view(open, static_cast<std::size_t>(p_ - open));
+        ++p_;
         return true;
     }
 
     bool comma() {
         skip_blanks();
-        if (p_ == end_ || *p_ != ',') {
+        if (*p_ != ',') {
             return false;
         }
         ++p_;
         return true;
     }
 
-    bool line_end() {
+    // Decimal, with a minus sign when negative; leading zeros allowed; 16 bits.
+    bool integer(std::int16_t& out) {
         skip_blanks();
-        return p_ == end_;
-    }
-
-private:
-    void skip_blanks() {
-        while (p_ != end_ && *p_ == ' ') {
+        const bool negative = *p_ == '-';
+        p_ += negative ? 1 : 0;
+        const char* digits = p_;
+        int value = 0;
+        while (static_cast<unsigned>(*p_ - '0') < 10) {
+            value = std::min(value * 10 + (*p_ - '0'), 100000);
             ++p_;
         }
+        if (p_ == digits) {
+            return false;
+        }
+        value = negative ? -value : value;
+        if (value < -32768 || value > 32767) {
+            return false;
+        }
+        out = static_cast<std::int16_t>(value);
+        return true;
+    }
+
+    bool line_end() {
+        skip_blanks();
+        if (*p_ == '\r' && p_[1] == '\n') {
+            p_ += 2;
+            return true;
+        }
+        if (*p_ == '\n') {
+            ++p_;
+            return true;
+        }
+        return false;
+    }
+
+    // The first double quote or LF from p on, eight bytes at a time; the run's last LF ends
+    // the search.
+    const char* quote_or_newline(const char* p) const {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t highs = 0x8080808080808080ULL;
+        for (; end_ - p >= 8; p += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, 8);
+            const std::uint64_t quotes = word ^ (ones * '"');
+            const std::uint64_t newlines = word ^ (ones * '\n');
+            const std::uint64_t found =
+                ((quotes - ones) & ~quotes & highs) | ((newlines - ones) & ~newlines & highs);
+            if (found != 0) {
+                return p + std::countr_zero(found) / 8;
+            }
+        }
+        while (*p != '"' && *p != '\n') {
+            ++p;
+        }
+        return p;
+    }
+
+    void skip_line() {
+        const auto* newline =
+            static_cast<const char*>(std::memchr(p_, '\n', static_cast<std::size_t>(end_ - p_)));
+        p_ = newline + 1; // every line of the run ends with LF
     }
 
     const char* p_;
     const char* end_;
 };
 
-bool parse_line(const char* first, const char* last, HistoryRecord& record) {
-    LineParser p(first, last);
-    std::string_view date;
-    return p.quoted(record.name) && p.comma() && p.quoted(date) && p.comma() &&
-           p.integer(record.level) && p.comma() && p.integer(record.subject) && p.comma() &&
-           p.integer(record.score) && p.line_end();
+// Names are short: comparing them word by word in place beats a call to memcmp.
+bool same_text(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    std::size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y) {
+            return false;
+        }
+    }
+    for (; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Each distinct name stored once: an open-addressing table of the names met so far, so a
@@ -317,13 +393,13 @@ public:
 
     std::string_view intern(std::string_view name) {
         const std::uint64_t hash = hash_of(name);
-        std::size_t i = static_cast<std::size_t>(hash) & (slots_.size() - 1);
+        std::size_t i = home(hash);
         for (;;) {
             const Slot& slot = slots_[i];
             if (slot.text.data() == nullptr) {
                 break;
             }
-            if (slot.hash == hash && slot.text == name) {
+            if (slot.hash == hash && same_text(slot.text, name)) {
                 return slot.text;
             }
             i = (i + 1) & (slots_.size() - 1);
@@ -360,12 +436,15 @@ private:
         return h ^ (h >> 29);
     }
 
+    std::size_t home(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> shift_); }
+
     void grow() {
         std::vector<Slot> old(slots_.size() * 2);
         old.swap(slots_);
+        --shift_;
         for (const Slot& slot : old) {
             if (slot.text.data() != nullptr) {
-                std::size_t i = static_cast<std::size_t>(slot.hash) & (slots_.size() - 1);
+                std::size_t i = home(slot.hash);
                 while (slots_[i].text.data() != nullptr) {
                     i = (i + 1) & (slots_.size() - 1);
                 }
@@ -377,6 +456,7 @@ private:
     std::deque<std::string>& texts_;
     std::vector<Slot> slots_;
     std::size_t used_ = 0;
+    int shift_ = 64 - 8; // the top bits of the hash pick the slot: 256 slots at first
 };
 
 } // namespace
@@ -397,51 +477,59 @@ public:
                 carry_.append(p, end);
                 return;
             }
-            carry_.append(p, newline);
-            line(carry_.data(), carry_.data() + carry_.size());
+            carry_.append(p, newline + 1);
+            lines(carry_.data(), carry_.data() + carry_.size());
             carry_.clear();
             p = newline + 1;
         }
-        while (p < end) {
-            const auto* newline =
-                static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-            if (newline == nullptr) {
-                carry_.assign(p, end);
-                return;
-            }
-            line(p, newline);
-            p = newline + 1;
+        const char* last_newline = p == end ? nullptr : last_of(p, end, '\n');
+        if (last_newline == nullptr) {
+            carry_.assign(p, end);
+            return;
         }
+        lines(p, last_newline + 1);
+        carry_.assign(last_newline + 1, end);
     }
 
     // The last line, which may lack its line end.
     void finish() {
         if (!carry_.empty()) {
-            line(carry_.data(), carry_.data() + carry_.size());
+            carry_ += '\n';
+            lines(carry_.data(), carry_.data() + carry_.size());
             carry_.clear();
         }
     }
 
 private:
-    void line(const char* first, const char* last) {
-        if (last != first && last[-1] == '\r') {
-            --last;
+    static const char* last_of(const char* first, const char* last, char c) {
+        while (last != first) {
+            if (*--last == c) {
+                return last;
+            }
         }
-        if (last == first || !parse_line(first, last, record_)) {
-            return;
+        return nullptr;
+    }
+
+    // A run of whole lines, the last ended by LF.
+    void lines(const char* first, const char* last) {
+        LineReader reader(first, last);
+        HistoryRecord record;
+        while (!reader.at_end()) {
+            if (!reader.next(record)) {
+                continue;
+            }
+            // Consecutive records mostly share their player.
+            if (last_name_.data() == nullptr || !same_text(record.name, last_name_)) {
+                last_name_ = names_.intern(record.name);
+            }
+            record.name = last_name_;
+            result_.records_.push_back(record);
         }
-        // Consecutive records mostly share their player.
-        if (last_name_.data() == nullptr || record_.name != last_name_) {
-            last_name_ = names_.intern(record_.name);
-        }
-        record_.name = last_name_;
-        result_.records_.push_back(record_);
     }
 
     HistoryRecords& result_;
     NameTable names_;
     std::string carry_;
-    HistoryRecord record_;
     std::string_view last_name_;
 };
 

@@ -84,6 +84,41 @@ TEST(ReadRecords, ReadsBackWhatWasAppended) {
     }
 }
 
+TEST(ReadRecords, ReadsALongHistoryWhoseLinesCrossReadingPieces) {
+    TempFolder folder;
+    std::string bytes;
+    std::vector<std::string> names;
+    for (int i = 0; i < 30000; ++i) {
+        const std::string name =
+            "Player " + std::string(static_cast<std::size_t>(i % 37), 'x') + std::to_string(i % 11);
+        bytes +=
+            i % 101 == 0 ? "damaged \"line\r\n" : format_record({name, "11-02-2000", 1, 0, i % 9});
+        if (i % 101 != 0) {
+            names.push_back(name);
+        }
+    }
+    bytes += "\"Last\",\"11-02-2000\",7,5,-12"; // no line end
+    names.push_back("Last");
+    folder.write("tallaroo.txt", bytes);
+    const auto records = read_records();
+    EXPECT_EQ(records.status(), FileStatus::Ok);
+    ASSERT_EQ(records.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        ASSERT_EQ(records[i].name, names[i]) << i;
+    }
+    EXPECT_EQ(records.back().score, -12);
+    EXPECT_EQ(parse_records(bytes).size(), names.size());
+}
+
+TEST(ReadRecords, TellsAFileItCannotRead) {
+    TempFolder folder;
+    EXPECT_EQ(read_records().status(), FileStatus::Missing);
+    std::filesystem::create_directory(folder.path() / "tallaroo.txt");
+    EXPECT_EQ(read_records().status(), FileStatus::NotRegular);
+    GameState state;
+    EXPECT_EQ(read_player_names(state), FileStatus::NotRegular);
+}
+
 TEST(ReadPlayerNames, CreatesAMissingFileAndListsNoOne) {
     TempFolder folder;
     GameState state;
