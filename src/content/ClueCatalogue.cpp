@@ -23,15 +23,16 @@ public:
 
     bool at_end() const { return pos_ >= bytes_.size(); }
 
-    std::string next() {
+    // The next item, pointing into the file's bytes.
+    std::string_view next() {
         while (pos_ < bytes_.size() && bytes_[pos_] == ' ') {
             ++pos_;
         }
-        std::string item;
+        std::string_view item;
         if (pos_ < bytes_.size() && bytes_[pos_] == '"') {
             const auto close = bytes_.find('"', pos_ + 1);
             const auto end = close == std::string_view::npos ? bytes_.size() : close;
-            item.assign(bytes_.substr(pos_ + 1, end - pos_ - 1));
+            item = bytes_.substr(pos_ + 1, end - pos_ - 1);
             pos_ = close == std::string_view::npos ? bytes_.size() : close + 1;
             // Whatever follows the closing quote up to the separator is not part of the item.
             while (pos_ < bytes_.size() && !is_separator(bytes_[pos_])) {
@@ -42,7 +43,7 @@ public:
             while (pos_ < bytes_.size() && !is_separator(bytes_[pos_])) {
                 ++pos_;
             }
-            item.assign(bytes_.substr(start, pos_ - start));
+            item = bytes_.substr(start, pos_ - start);
         }
         skip_separator();
         return item;
@@ -93,7 +94,7 @@ CatalogueLoad parse_clue_catalogue(GameState& state, std::string_view bytes) {
     bool last_line_lost = false;
 
     while (!reader.at_end() && clue_lines_taken < max_catalogue_clue_lines) {
-        std::string item = reader.next();
+        const std::string_view item = reader.next();
         if (reader.at_end()) {
             // The item that reaches the end of the file is never taken; when it is a line
             // of the file, the last state's zany pairs come out shifted.
@@ -106,10 +107,10 @@ CatalogueLoad parse_clue_catalogue(GameState& state, std::string_view bytes) {
         if (item.back() == '$') {
             ++current;
             if (current <= max_states) {
-                item.pop_back();
-                std::transform(item.begin(), item.end(), item.begin(),
+                std::string name(item.substr(0, item.size() - 1));
+                std::transform(name.begin(), name.end(), name.begin(),
                                [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-                state.state_name[current] = item;
+                state.state_name[current] = std::move(name);
                 state.clue_count[current] = 0;
             }
             continue;
@@ -130,9 +131,10 @@ CatalogueLoad parse_clue_catalogue(GameState& state, std::string_view bytes) {
         if (n > max_clues) {
             continue;
         }
-        std::replace(item.begin(), item.end(), ';', ',');
         state.clue_count[current] = n;
-        state.clue_text[current][n] = item.size() > 4 ? item.substr(4) : std::string();
+        std::string& text = state.clue_text[current][n];
+        text.assign(item.size() > 4 ? item.substr(4) : std::string_view());
+        std::replace(text.begin(), text.end(), ';', ',');
         state.clue_essay_paragraph[current][n] =
             item.size() >= 2 ? two_digit_number(item[0], item[1]) : 0;
         state.clue_essay_sentence[current][n] =
