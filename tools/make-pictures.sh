@@ -1,6 +1,7 @@
 #!/bin/sh
 # Makes every picture of the game from the boundary data and the SVG sources
-# in tools/pictures/:
+# in tools/pictures/ (state and country boundaries from the npm packages in
+# the lock file, lake shores from Debian's GSHHG shorelines through GMT):
 #   data/N_lrd.bmp (161 x 149) and data/N_srd.bmp (123 x 110), N = 1..50
 #   data/capital4.bmp (640 x 480), the sign-in background
 #   src/shell/resources/splash.png and goodbye.png
@@ -25,6 +26,8 @@ command -v npm >/dev/null 2>&1 || missing="$missing npm"
 command -v rsvg-convert >/dev/null 2>&1 || missing="$missing librsvg2-bin"
 has_imagemagick || missing="$missing imagemagick"
 command -v python3 >/dev/null 2>&1 || missing="$missing python3"
+command -v gmt >/dev/null 2>&1 || missing="$missing gmt"
+[ -f /usr/share/gmt-gshhg/binned_GSHHS_i.nc ] || missing="$missing gmt-gshhg-low"
 if [ -n "$missing" ]; then
   sudo=""
   [ "$(id -u)" -ne 0 ] && sudo=sudo
@@ -38,8 +41,13 @@ if ! (cd "$pictures" && npm ls --depth=0 >/dev/null 2>&1); then
   (cd "$pictures" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
-node "$pictures/draw.mjs" states "$tmp/svg"
-node "$pictures/draw.mjs" backgrounds "$tmp/svg"
+# The lakes of North America of 300 square kilometres and more (level 2) and
+# the islands in them (level 3), at GSHHG's intermediate resolution.
+# (In $tmp, where GMT leaves its gmt.history.)
+(cd "$tmp" && gmt coast -R-180/-50/10/75 -Di -A300/2/3 -W -M) | python3 "$pictures/lakes.py" >"$tmp/lakes.json"
+
+node "$pictures/draw.mjs" states "$tmp/svg" "$tmp/lakes.json"
+node "$pictures/draw.mjs" backgrounds "$tmp/svg" "$tmp/lakes.json"
 cp "$pictures/hand.svg" "$pictures/status_strip.svg" "$tmp/svg/"
 
 to_bmp() { # name (in $tmp/svg) -> data/name.bmp

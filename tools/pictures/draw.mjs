@@ -1,9 +1,12 @@
 // Draws the game's map pictures as SVG files, to be rasterised by
 // make-pictures.sh:
-//   node draw.mjs states OUTDIR       N_lrd.svg and N_srd.svg for N = 1..50
-//   node draw.mjs backgrounds OUTDIR  capital4.svg, splash.svg, goodbye.svg
+//   node draw.mjs states OUTDIR LAKES       N_lrd.svg and N_srd.svg for N = 1..50
+//   node draw.mjs backgrounds OUTDIR LAKES  capital4.svg, splash.svg, goodbye.svg
 // Boundaries: U.S. Census Bureau cartographic boundaries (public domain),
-// as packaged by us-atlas.
+// as packaged by us-atlas; the neighbouring countries from Natural Earth
+// (public domain), as packaged by world-atlas; LAKES is the GeoJSON of the
+// large lakes that make-pictures.sh makes from the GSHHG shorelines, since
+// Natural Earth's countries count their lakes as land.
 
 import { readFileSync, writeFileSync, mkdirSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -12,6 +15,7 @@ import { geoBounds, geoCentroid, geoConicEqualArea, geoContains, geoIdentity, ge
 
 const require = createRequire(import.meta.url);
 const atlas = (name) => JSON.parse(readFileSync(require.resolve(`us-atlas/${name}`), "utf8"));
+const worldAtlas = (name) => JSON.parse(readFileSync(require.resolve(`world-atlas/${name}`), "utf8"));
 
 // Catalogue order (the game's state numbers), region, and capital [longitude, latitude].
 const STATES = [
@@ -106,6 +110,34 @@ function loadStates() {
   return { shapes, byName };
 }
 
+// Land and water around the states: sea and lakes in one quiet blue, the
+// neighbouring states and countries in two quiet land colours, so that the
+// state in its region colour is what catches the eye.
+const WATER = "#c6dbec";
+const NEIGHBOUR_STATE = "#e9e6df";
+const NEIGHBOUR_COUNTRY = "#dcd8cd";
+const INSET_FRAME = "#8fa6b8";
+
+// The countries that show in some state's picture (Russia beside Alaska,
+// the islands off Florida).
+const NEIGHBOUR_COUNTRIES = new Set([
+  "Canada", "Mexico", "Russia", "Cuba", "Bahamas", "Turks and Caicos Is.", "Haiti", "Dominican Rep.",
+  "Jamaica", "Cayman Is.", "Guatemala", "Belize", "Bermuda", "St. Pierre and Miquelon", "Greenland",
+]);
+
+function loadSurroundings(lakesPath) {
+  const world = worldAtlas("countries-10m.json");
+  const countries = feature(world, world.objects.countries).features.filter((f) =>
+    NEIGHBOUR_COUNTRIES.has(f.properties.name));
+  if (countries.length !== NEIGHBOUR_COUNTRIES.size) throw new Error("a neighbouring country is missing");
+  const shores = JSON.parse(readFileSync(lakesPath, "utf8")).features;
+  return {
+    countries,
+    lakes: shores.filter((f) => f.properties.level === 2),
+    lakeIslands: shores.filter((f) => f.properties.level === 3),
+  };
+}
+
 // Keeps only the polygons of a shape that a test accepts, for fitting the view.
 function polygonsWhere(shape, keep) {
   const g = shape.geometry;
@@ -115,27 +147,92 @@ function polygonsWhere(shape, keep) {
 }
 
 // What the view is fitted to: Alaska without the Aleutians west of 171 W
-// (they run off the left edge), Hawaii's eight main islands only.
+// (they would shrink the mainland to half its size: the picture shows them
+// in an inset), Hawaii's eight main islands only (the small islands to the
+// north-west would shrink them to dots).
+const ALASKA_INSET_WEST_OF = -171;
+
 function fitShape(name, shape) {
-  if (name === "Alaska") return polygonsWhere(shape, ([lon]) => lon > -171 && lon < 0);
+  if (name === "Alaska") return polygonsWhere(shape, ([lon]) => lon > ALASKA_INSET_WEST_OF && lon < 0);
   if (name === "Hawaii") return polygonsWhere(shape, ([lon]) => lon > -160.6);
   return shape;
 }
 
 // An equal-area conic centred on the state, so each state stands north-up
-// with little distortion, fitted to the picture with a margin.
-function projectionFor(target, width, height, margin) {
+// with little distortion, fitted to the box [x0, y0, x1, y1] of the picture.
+function projectionFor(target, [x0, y0, x1, y1]) {
   const [[, south], [, north]] = geoBounds(target);
   const [lon] = geoCentroid(target);
   const span = north - south;
   return geoConicEqualArea()
     .rotate([-lon, 0])
     .parallels([south + span / 6, north - span / 6])
-    .fitExtent([[margin, margin], [width - margin, height - margin]], target);
+    .fitExtent([[x0, y0], [x1, y1]], target);
 }
 
-function drawStates(outDir) {
+// The far Aleutians, from beyond the main view's left edge across 180
+// degrees to Attu, at the main view's scale in a framed box in the bottom
+// left corner, below the part of the chain the main view shows. The main
+// view leaves that strip free.
+const ALASKA_INSET_HEIGHT = { lrd: 22, srd: 17 };
+
+function alaskaInset(shape, mainProjection, width, height) {
+  // The islands of the chain that fall off the main view's left edge.
+  const islands = polygonsWhere(shape, (centre) => centre[1] < 55 && mainProjection(centre)[0] < 0);
+  const [lon] = geoCentroid(islands);
+  const projection = geoConicEqualArea().rotate([-lon, 0]).parallels([51, 53]).scale(mainProjection.scale())
+    .translate([0, 0]);
+  const [[bx0, by0], [bx1, by1]] = geoPath(projection).bounds(islands);
+  const pad = 3;
+  const box = { x: 1.5, y: height - 1.5 - (by1 - by0 + 2 * pad), w: bx1 - bx0 + 2 * pad, h: by1 - by0 + 2 * pad };
+  projection.translate([box.x + pad - bx0, box.y + pad - by0]);
+  return { islands, projection, box };
+}
+
+// Star sizes (outer radius in pixels) per picture; Hawaii's capital sits on
+// Oahu, which is only a few pixels wide, so its star is smaller there.
+const STAR_RADIUS = { lrd: 6, srd: 5 };
+const SMALL_STAR_RADIUS = { lrd: 3.6, srd: 2.8 };
+const SMALL_STAR_STATES = new Set(["Hawaii"]);
+
+// Where the star goes: on the capital, or, when the star would stick out
+// over the border or the coast there (Carson City, Cheyenne, Boston ...),
+// moved inward by the smallest step that keeps it inside the state, at most
+// about one radius.
+function starPlace(projection, shape, capital, r) {
+  const inside = ([x, y]) => {
+    for (let i = 0; i < 10; i++) {
+      const a = -Math.PI / 2 + (i * Math.PI) / 5;
+      const rr = i % 2 ? r * 0.45 : r + 0.6; // the outer points with their white edge
+      if (!geoContains(shape, projection.invert([x + rr * Math.cos(a), y + rr * Math.sin(a)]))) return false;
+    }
+    return true;
+  };
+  const [x0, y0] = projection(capital);
+  if (inside([x0, y0])) return [x0, y0];
+  for (let d = 0.5; d <= r * 1.25; d += 0.5) {
+    for (let k = 0; k < 24; k++) {
+      const a = (k * Math.PI) / 12;
+      const p = [x0 + d * Math.cos(a), y0 + d * Math.sin(a)];
+      if (inside(p)) return p;
+    }
+  }
+  return [x0, y0];
+}
+
+function alaskaInsetSvg(shape, mainProjection, width, height, colours) {
+  const { islands, projection, box } = alaskaInset(shape, mainProjection, width, height);
+  if (box.w > width * 0.75) throw new Error("the Aleutian inset is too wide");
+  const path = geoPath(projection).digits(2);
+  return [
+    `<rect x="${fmt(box.x)}" y="${fmt(box.y)}" width="${fmt(box.w)}" height="${fmt(box.h)}" fill="${WATER}" stroke="${INSET_FRAME}" stroke-width="1"/>`,
+    `<path d="${path(islands)}" fill="${colours.fill}" stroke="${colours.edge}" stroke-width="0.8" stroke-linejoin="round"/>`,
+  ].join("\n");
+}
+
+function drawStates(outDir, lakesPath) {
   const { shapes, byName } = loadStates();
+  const { countries, lakes, lakeIslands } = loadSurroundings(lakesPath);
   mkdirSync(outDir, { recursive: true });
   STATES.forEach(([name, region, capital], index) => {
     const number = index + 1;
@@ -143,21 +240,27 @@ function drawStates(outDir) {
     if (!geoContains(shape, capital)) throw new Error(`capital of ${name} lies outside it`);
     const colours = REGION[region];
     for (const [suffix, [width, height, margin]] of Object.entries(SIZES)) {
-      const projection = projectionFor(fitShape(name, shape), width, height, margin);
+      const bottom = name === "Alaska" ? ALASKA_INSET_HEIGHT[suffix] : margin;
+      const projection = projectionFor(fitShape(name, shape), [margin, margin, width - margin, height - bottom])
+        .clipExtent([[-4, -4], [width + 4, height + 4]]);
       const path = geoPath(projection).digits(2);
-      const others = shapes
-        .filter((f) => f !== shape)
-        .map((f) => path(f))
-        .filter(Boolean)
-        .join("");
-      const [x, y] = projection(capital);
-      const r = suffix === "lrd" ? 6 : 5;
+      const join = (features) => features.map((f) => path(f)).filter(Boolean).join("");
+      const others = join(shapes.filter((f) => f !== shape));
+      const r = (SMALL_STAR_STATES.has(name) ? SMALL_STAR_RADIUS : STAR_RADIUS)[suffix];
+      // Honolulu's star stays on the coast: moved inland it would hide Oahu.
+      const [x, y] = name === "Hawaii" ? projection(capital) : starPlace(projection, shape, capital, r);
       const body = [
-        `<rect width="${width}" height="${height}" fill="#ffffff"/>`,
-        `<path d="${others}" fill="#e9e6df" stroke="#ffffff" stroke-width="0.8" stroke-linejoin="round"/>`,
+        `<rect width="${width}" height="${height}" fill="${WATER}"/>`,
+        // The countries' own edge in their fill colour closes the hairline
+        // gaps where their coarser border meets the states'.
+        `<path d="${join(countries)}" fill="${NEIGHBOUR_COUNTRY}" stroke="${NEIGHBOUR_COUNTRY}" stroke-width="1.2" stroke-linejoin="round"/>`,
+        `<path d="${join(lakes)}" fill="${WATER}"/>`,
+        `<path d="${join(lakeIslands)}" fill="${NEIGHBOUR_COUNTRY}"/>`,
+        `<path d="${others}" fill="${NEIGHBOUR_STATE}" stroke="#ffffff" stroke-width="0.8" stroke-linejoin="round"/>`,
         `<path d="${path(shape)}" fill="${colours.fill}" stroke="${colours.edge}" stroke-width="1" stroke-linejoin="round"/>`,
-        `<polygon points="${star(x, y, r)}" fill="#c8102e" stroke="#ffffff" stroke-width="1.1" stroke-linejoin="round"/>`,
-      ].join("\n");
+        name === "Alaska" ? alaskaInsetSvg(shape, projection, width, height, colours) : "",
+        `<polygon points="${star(x, y, r)}" fill="#c8102e" stroke="#ffffff" stroke-width="${r < 5 ? 0.8 : 1.1}" stroke-linejoin="round"/>`,
+      ].filter(Boolean).join("\n");
       writeFileSync(`${outDir}/${number}_${suffix}.svg`, svgDocument(width, height, body));
     }
   });
@@ -265,17 +368,17 @@ function goodbyeBackground() {
   ].join("\n"));
 }
 
-function drawBackgrounds(outDir) {
+function drawBackgrounds(outDir, lakesPath) {
   mkdirSync(outDir, { recursive: true });
   writeFileSync(`${outDir}/capital4.svg`, signInBackground());
   writeFileSync(`${outDir}/splash.svg`, splashBackground());
   writeFileSync(`${outDir}/goodbye.svg`, goodbyeBackground());
 }
 
-const [command, outDir] = process.argv.slice(2);
-if (command === "states" && outDir) drawStates(outDir);
-else if (command === "backgrounds" && outDir) drawBackgrounds(outDir);
+const [command, outDir, lakesPath] = process.argv.slice(2);
+if (command === "states" && outDir && lakesPath) drawStates(outDir, lakesPath);
+else if (command === "backgrounds" && outDir && lakesPath) drawBackgrounds(outDir, lakesPath);
 else {
-  console.error("usage: node draw.mjs states|backgrounds OUTDIR");
+  console.error("usage: node draw.mjs states|backgrounds OUTDIR LAKES");
   process.exit(2);
 }
