@@ -1,5 +1,6 @@
 #include "GameModel.h"
 
+#include "GameLayout.h"
 #include "LevelTable.h"
 #include "Rounding.h"
 #include "TimeBonus.h"
@@ -15,23 +16,33 @@ namespace tallaroo {
 
 namespace {
 
-constexpr double window_width = 780;
-constexpr double window_height = 515;
-constexpr double status_label_top = 491;
-constexpr double status_label_height = 24;
-
 bool is_three(ScreenId screen) {
     return screen == ScreenId::ThreeObject;
 }
 
-// Names longer than 16 characters take the smaller size wherever the game asks for it.
-double name_size(const std::string& name, double normal) {
-    return name.size() > 16 ? 8 : normal;
+Font arial(double size, bool bold) {
+    return Font{"Arial", size, bold, false};
 }
 
-Font arial(double size, bool bold, bool italic = false) {
-    return Font{"Arial", size, bold, italic};
+// Points of a round: every right or wrong answer moves the score by one step; the last of a
+// round without a wrong try (the score then reaches a step per state) makes it 100 plus the
+// time bonus instead; a right zany answer adds 5.
+int answer_step(ScreenId screen) {
+    return is_three(screen) ? 33 : 16;
 }
+constexpr int perfect_round_points = 100;
+constexpr int zany_points = 5;
+
+// Waits of the 100 ms timer, in ticks.
+constexpr int reward_hold_ticks = 20;
+constexpr int game_over_ticks = 40;
+constexpr int one_hundred_percent_ticks = 20;
+constexpr int settle_ticks_before_clearing = 10; // a named pair, and a finished round
+constexpr int judged_pair_ticks = 20;
+
+// The reward label grows by half its size a tick until it reaches this size.
+constexpr double reward_full_points = 40;
+constexpr double reward_growth = 1.5;
 
 } // namespace
 
@@ -69,142 +80,19 @@ RoundPhase GameModel::phase() const {
 // The controls as a freshly loaded screen has them.
 
 void GameModel::reset_view() {
-    const bool three = is_three(screen_);
-    front_z_ = 0;
-    back_z_ = 0;
-    view_ = GameView{};
-    view_.screen = screen_;
-    auto stack = [this](ControlView& control) { control.z = ++front_z_; };
-
-    view_.status_strip = ControlView{true, Rect{three ? -7.0 : -6.0, 488, 803, 31}, 0};
-    stack(view_.status_strip);
-    struct StatusPlace {
-        LabelView* label;
-        double left;
-        double width;
-        const char* caption;
-    };
-    const StatusPlace status[] = {
-        {&view_.game_level_label, 10, 73, "Level "},
-        {&view_.problem_number_label, 96, 120, "Round "},
-        {&view_.average_score_label, 234, 169, "Average Score "},
-        {&view_.time_status_bonus, 414, 121, "Time Bonus "},
-        {&view_.score_status_label, 552, 89, "Score "},
-        {&view_.total_game_score_label, 652, 129, "Total Score "},
-    };
-    for (const auto& place : status) {
-        LabelView& label = *place.label;
-        label.visible = true;
-        label.rect = Rect{place.left, status_label_top, place.width, status_label_height};
-        label.font = arial(12, true);
-        label.transparent = true;
-        label.word_wrap = false;
-        label.text = place.caption;
-        stack(label);
-    }
-    view_.problem_number_label.visible = false;
-    view_.average_score_label.visible = false;
-
-    view_.instruction_label.visible = true;
-    view_.instruction_label.rect = Rect{three ? 0.0 : 16.0, 0, 657, 35};
-    view_.instruction_label.font = arial(15.75, true, true);
-    view_.instruction_label.align = TextAlign::Centre;
-    view_.instruction_label.transparent = true;
-    stack(view_.instruction_label);
-
-    for (auto& card : view_.cards) {
-        card.capsule_title.font = three ? arial(12, true) : arial(10, true);
-        card.card_border_shape.line = colours::olive;
-        card.card_border_shape.line_width = three ? 5 : 7;
-        card.selection_frame.line_width = 2;
-        card.image.stretch = !three;
-        stack(card.capsule_title_background);
-        stack(card.card_border_shape);
-        stack(card.selection_frame);
-        stack(card.image);
-        stack(card.capsule_title);
-    }
-
-    for (auto& button : view_.correct_choice) {
-        button.rect = three ? Rect{0, 0, 152, 22} : Rect{0, 0, 110, 19};
-        button.font = three ? Font{"MS Sans Serif", 12, false, false} : Font{};
-        stack(button);
-    }
-    for (auto& button : view_.command_facts) {
-        button.caption = text_essay;
-        button.rect = Rect{0, 0, 60, 22};
-        stack(button);
-    }
-    for (auto& box : view_.fact_list_rich) {
-        stack(box);
-    }
-    view_.fact_list_background.filled = true;
-    stack(view_.fact_list_background);
-    view_.command_off.caption = text_go_back;
-    view_.command_off.rect = Rect{0, 0, 120, 20};
-    view_.command_off.font = Font{"MS Sans Serif", 12, false, false};
-    view_.command_off.has_back_colour = true;
-    view_.command_off.back = colours::yellow;
-    stack(view_.command_off);
-    stack(view_.continue_command);
-    stack(view_.play_again_command);
-
-    view_.zany_label.text = text_zany_label;
-    view_.zany_label.rect = Rect{20, 24, 0, 0};
-    view_.zany_label.auto_size = true;
-    view_.zany_label.font = arial(15.75, true, true);
-    view_.zany_q.rect = Rect{20, 70, 740, 110};
-    view_.zany_q.font = arial(12, true, true);
-    view_.zany_e.rect = Rect{20, three ? 378.0 : 370.0, 740, 100};
-    view_.zany_e.font = arial(12, true, true);
-    for (LabelView* label : {&view_.zany_label, &view_.zany_q, &view_.zany_e}) {
-        label->transparent = true;
-        stack(*label);
-    }
-    view_.correct_circle_shape.kind = ShapeKind::Oval;
-    view_.correct_circle_shape.line = colours::red;
-    view_.correct_circle_shape.line_width = 5;
-    view_.correct_circle_shape.rect = Rect{0, 0, 200, three ? 224.0 : 209.0};
-    stack(view_.correct_circle_shape);
-    view_.big_red_x.rect = Rect{0, 0, 140, 154};
-    stack(view_.big_red_x);
-
-    // On states_ez the reward keeps one place of the program's choosing, over the lower board.
-    view_.reward.rect = Rect{92, 400, 0, 0};
-    view_.reward.auto_size = true;
-    view_.reward.font = arial(10, true);
-    view_.reward.fore = colours::blue;
-    view_.reward.back = colours::magenta;
-    view_.reward.align = TextAlign::Centre;
-    view_.reward.word_wrap = false;
-    view_.reward.text = text_reward;
-    stack(view_.reward);
-    view_.one_hundred_percent.text = text_one_hundred;
-    view_.one_hundred_percent.auto_size = true;
-    view_.one_hundred_percent.font = arial(48, true);
-    view_.one_hundred_percent.transparent = true;
-    view_.one_hundred_percent.align = TextAlign::Centre;
-    view_.one_hundred_percent.word_wrap = false;
-    stack(view_.one_hundred_percent);
-    view_.game_over.text = text_game_over;
-    view_.game_over.rect = Rect{130, three ? 150.0 : 72.0, 511, 111};
-    view_.game_over.font = arial(72, true);
-    view_.game_over.fore = colours::red;
-    view_.game_over.transparent = true;
-    view_.game_over.align = TextAlign::Centre;
-    view_.game_over.word_wrap = false;
-    stack(view_.game_over);
-    if (three) {
+    stacking_ = Stacking{};
+    view_ = designed_view(screen_, stacking_);
+    if (is_three(screen_)) {
         values_.reward_top = view_.reward.rect.top;
     }
 }
 
 void GameModel::bring_to_front(ControlView& control) {
-    control.z = ++front_z_;
+    stacking_.bring_to_front(control);
 }
 
 void GameModel::send_to_back(ControlView& control) {
-    control.z = --back_z_;
+    stacking_.send_to_back(control);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -212,37 +100,29 @@ void GameModel::send_to_back(ControlView& control) {
 
 void GameModel::lay_out_board() {
     const bool three = is_three(screen_);
+    const ScreenLayout& layout = screen_layout(screen_);
     const int positions = 2 * states_per_round();
     for (int i = 0; i < positions; ++i) {
-        const int row = three ? i / 3 : i / 4;
-        const int column = three ? i % 3 : i % 4;
-        const double left = three ? std::array{66.0, 304.0, 542.0}[column]
-                                  : std::array{50.0, 230.0, 410.0, 590.0}[column];
-        const double top =
-            three ? std::array{40.0, 266.0}[row] : std::array{40.0, 190.0, 340.0}[row];
+        const double left = card_origin_left(layout, i);
+        const double top = card_origin_top(layout, i);
         CardView& card = view_.cards[i];
         card.kind = CardKind::Text;
         card.look = CardLook::Idle;
-        if (three) {
-            card.selection_frame.rect = Rect{left + 4, top + 4, 177, 197};
-            card.card_border_shape.rect = Rect{left + 9, top + 9, 166, 186};
-            card.capsule_title.rect = Rect{left + 11, top + 10, 161, 33};
-            card.capsule_title_background.rect = Rect{left + 11, top + 10, 161, 182};
-            card.capsule_title_background.visible = false;
-            card.image.rect = Rect{left + 11, top + 43, 0, 0};
-        } else {
-            card.selection_frame.rect = Rect{left, top, 140, 141};
-            card.card_border_shape.rect = Rect{left + 4, top + 4, 131, 132};
-            card.capsule_title.rect = Rect{left + 8, top + 8, 123, 14};
-            card.capsule_title_background.rect = Rect{left + 8, top + 8, 123, 124};
-            card.capsule_title_background.visible = true;
+        card.selection_frame.rect = placed_at(layout.card.selection_frame, left, top);
+        card.card_border_shape.rect = placed_at(layout.card.card_border_shape, left, top);
+        card.capsule_title.rect = placed_at(layout.card.picture_label, left, top);
+        card.capsule_title_background.rect = placed_at(layout.card.text_panel, left, top);
+        card.image.rect = placed_at(layout.card.picture, left, top);
+        // states_ez shows the text panel behind text cards only; states_tz behind every card.
+        card.capsule_title_background.visible = !three;
+        if (!three) {
             send_to_back(card.capsule_title_background);
-            card.image.rect = Rect{left + 8, top + 22, 123, 110};
         }
         card.capsule_title.visible = true;
         card.card_border_shape.visible = true;
     }
-    const int clickable_cards = three ? 7 : positions;
+    // states_ez's seventh card, index 6, is a zany card only.
+    const int clickable_cards = three ? positions + 1 : positions;
     for (int i = 0; i < clickable_cards; ++i) {
         view_.cards[i].clickable = true;
     }
@@ -250,33 +130,39 @@ void GameModel::lay_out_board() {
 
 void GameModel::fill_slot(int slot) {
     const bool three = is_three(screen_);
+    const CardLayout& layout = screen_layout(screen_).card;
     const int mode = state_.game_mode;
     const int t = dealt_.dealt_state[slot];
     const std::string& name = state_.state_name[t];
-    CardView& a = view_.cards[dealt_.card_a_position[slot] - 1];
-    CardView& b = view_.cards[dealt_.card_b_position[slot] - 1];
+    const int a_index = dealt_.card_a_position[slot] - 1;
+    const int b_index = dealt_.card_b_position[slot] - 1;
+    CardView& a = view_.cards[a_index];
+    CardView& b = view_.cards[b_index];
 
     auto show_name = [&](LabelView& label) {
         label.text = name;
         label.align = TextAlign::Centre;
-        label.font = three ? arial(12, true) : arial(name_size(name, 10), true);
+        const double points =
+            layout.long_names_shrink ? name_points(name, layout.name_points) : layout.name_points;
+        label.font = arial(points, true);
     };
-    auto show_clue = [&](CardView& card, int clue) {
+    auto show_clue = [&](int index, int clue) {
+        CardView& card = view_.cards[index];
         LabelView& label = card.capsule_title;
         label.text = state_.clue_text[t][clue];
         label.align = TextAlign::Left;
-        label.font = three ? arial(10, true) : Font{"Times New Roman", 10, false, false};
+        label.font = Font{layout.clue_face, layout.clue_points, layout.clue_bold, false};
         if (three) {
             card.capsule_title_background.visible = true;
         }
         bring_to_front(label);
-        label.rect.height = three ? 182 : 124;
-        label.rect.left += 2;
-        label.rect.width -= 3;
+        const ScreenLayout& board = screen_layout(screen_);
+        label.rect = placed_at(layout.text_label, card_origin_left(board, index),
+                               card_origin_top(board, index));
     };
 
     if (mode == mode_clue_pairs) {
-        show_clue(a, dealt_.second_clue[slot]);
+        show_clue(a_index, dealt_.second_clue[slot]);
     } else {
         a.kind = CardKind::Picture;
         a.image.file = three ? large_picture_name(t) : small_picture_name(t);
@@ -287,7 +173,7 @@ void GameModel::fill_slot(int slot) {
             a.capsule_title.text.clear();
         }
     }
-    show_clue(b, dealt_.dealt_clue[slot]);
+    show_clue(b_index, dealt_.dealt_clue[slot]);
     if (mode == mode_picture_names) {
         show_name(b.capsule_title);
     }
@@ -315,12 +201,10 @@ void GameModel::open_round() {
     }
 
     if (!three) {
-        view_.reward.rect.top = round_half_even(0.3 * window_height);
-        view_.reward.rect.left = 0.75 * window_width;
+        view_.reward.rect.top = round_half_even(six_object_reward_down * board_height);
+        view_.reward.rect.left = six_object_reward_across * board_width;
         values_.reward_top = view_.reward.rect.top;
     }
-    view_.one_hundred_percent.rect.left = 60;
-    view_.one_hundred_percent.rect.top = 100;
 
     dealt_.dealt_state.fill(0);
     dealt_.position_list.fill(0);
@@ -541,7 +425,9 @@ void GameModel::right_pair(int index) {
     } else {
         borrower->capsule_title.font = lender->capsule_title.font;
         Rect& rect = borrower->capsule_title.rect;
-        rect = Rect{borrower->capsule_title_background.rect.left, rect.top, 123, 22};
+        const ScreenLayout& layout = screen_layout(screen_);
+        rect = Rect{borrower->capsule_title_background.rect.left, rect.top,
+                    layout.named_label_width, layout.named_label_height};
     }
     for (CardView* card : {&first_card, &second_card}) {
         card->image.file = picture;
@@ -576,14 +462,13 @@ void GameModel::offer_names() {
         }
     }
     const Rect& frame = view_.cards[values_.named_card].selection_frame.rect;
-    static constexpr double rise[] = {100, 70, 40};
     for (int b = 0; b < 3; ++b) {
         ButtonView& button = view_.correct_choice[b];
         button.caption = state_.state_name[dealt_.dealt_state[first_slot + b]];
         button.visible = true;
         bring_to_front(button);
-        button.rect.left = frame.left + 14;
-        button.rect.top = frame.bottom() - rise[b];
+        button.rect.left = frame.left + name_button_inset;
+        button.rect.top = frame.bottom() - name_button_rises[b];
     }
 }
 
@@ -625,13 +510,15 @@ void GameModel::click_name_button(int button) {
         if (three) {
             label.transparent = true;
             label.font.bold = true;
-            label.font.size = 12;
+            label.font.size = screen_layout(screen_).card.name_points;
         } else {
             bring_to_front(card.image);
             label.transparent = false;
             label.back = colours::white;
-            label.font = arial(name_size(name, 10), true);
-            label.rect = Rect{card.capsule_title_background.rect.left, label.rect.top, 123, 22};
+            const ScreenLayout& layout = screen_layout(screen_);
+            label.font = arial(name_points(name, layout.card.name_points), true);
+            label.rect = Rect{card.capsule_title_background.rect.left, label.rect.top,
+                              layout.named_label_width, layout.named_label_height};
         }
     }
     for (auto& b : view_.correct_choice) {
@@ -668,12 +555,11 @@ void GameModel::write_score_captions() {
 }
 
 void GameModel::score_right_answer() {
-    const bool three = is_three(screen_);
-    const int step = three ? 33 : 16;
+    const int step = answer_step(screen_);
     const int before = values_.round_score;
     values_.round_score += step;
-    if (values_.round_score == (three ? 99 : 96)) {
-        values_.round_score = 100 + values_.time_bonus;
+    if (values_.round_score == step * states_per_round()) {
+        values_.round_score = perfect_round_points + values_.time_bonus;
         values_.time_bonus_running = 0;
         values_.total_score += values_.round_score - before;
     } else {
@@ -683,15 +569,15 @@ void GameModel::score_right_answer() {
 }
 
 void GameModel::score_wrong_answer() {
-    const int step = is_three(screen_) ? 33 : 16;
+    const int step = answer_step(screen_);
     values_.round_score -= step;
     values_.total_score -= step;
     write_score_captions();
 }
 
 void GameModel::score_zany_answer() {
-    values_.round_score += 5;
-    values_.total_score += 5;
+    values_.round_score += zany_points;
+    values_.total_score += zany_points;
     write_score_captions();
 }
 
@@ -751,17 +637,17 @@ void GameModel::timer2_tick() {
 // True when the tick goes on to its later steps.
 bool GameModel::grow_reward() {
     LabelView& reward = view_.reward;
-    if (reward.font.size < 40) {
+    if (reward.font.size < reward_full_points) {
         values_.effect_ticks = 0;
-        reward.font.size *= 1.5;
+        reward.font.size *= reward_growth;
         return true;
     }
     ++values_.effect_ticks;
-    if (values_.effect_ticks < 20) {
+    if (values_.effect_ticks < reward_hold_ticks) {
         return false;
     }
     reward.visible = false;
-    reward.font.size = 10;
+    reward.font.size = reward_points;
     reward.rect.top = values_.reward_top;
     return true;
 }
@@ -774,7 +660,7 @@ void GameModel::timer1_tick() {
     }
     if (view_.game_over.visible) {
         ++values_.effect_ticks;
-        if (values_.effect_ticks < 40) {
+        if (values_.effect_ticks < game_over_ticks) {
             return;
         }
         view_.game_over.visible = false;
@@ -784,7 +670,7 @@ void GameModel::timer1_tick() {
     }
     if (view_.one_hundred_percent.visible) {
         ++values_.effect_ticks;
-        if (values_.effect_ticks < 20) {
+        if (values_.effect_ticks < one_hundred_percent_ticks) {
             return;
         }
         view_.one_hundred_percent.visible = false;
@@ -795,7 +681,7 @@ void GameModel::timer1_tick() {
     }
     const bool clue_pairs = state_.game_mode == mode_clue_pairs;
     if (clue_pairs && values_.name_chosen_pending == flag_true) {
-        if (++values_.settle_ticks < 10) {
+        if (++values_.settle_ticks < settle_ticks_before_clearing) {
             return;
         }
         values_.settle_ticks = 0;
@@ -803,7 +689,7 @@ void GameModel::timer1_tick() {
     }
     const bool all_done = values_.pairs_matched == n && (!clue_pairs || values_.names_chosen == n);
     if (all_done) {
-        if (++values_.settle_ticks < 10) {
+        if (++values_.settle_ticks < settle_ticks_before_clearing) {
             return;
         }
         values_.settle_ticks = 0;
@@ -812,7 +698,7 @@ void GameModel::timer1_tick() {
     if (count_marked_cards() < 2) {
         return;
     }
-    if (++values_.pair_ticks < 20) {
+    if (++values_.pair_ticks < judged_pair_ticks) {
         return;
     }
     values_.pair_ticks = 0;
@@ -845,23 +731,24 @@ void GameModel::round_close() {
 // Zany bonus question.
 
 void GameModel::show_zany_question() {
-    const bool three = is_three(screen_);
+    const ZanyCardsLayout& layout = screen_layout(screen_).zany;
     view_.zany_label.visible = true;
     view_.zany_q.visible = true;
-    static constexpr double frame_left[] = {54, 234, 414};
     for (int k = 1; k <= 3; ++k) {
         CardView& card = view_.cards[k + 3];
-        const double left = frame_left[k - 1];
+        const double left = layout.frame_lefts[k - 1];
         const int t = dealt_.dealt_state[k];
         const std::string& name = state_.state_name[t];
-        card.card_border_shape.rect = Rect{left, 190, 131, three ? 142.0 : 140.0};
-        card.capsule_title.rect = Rect{left + 4, 194, 123, 22};
-        card.capsule_title_background.rect = Rect{left + 4, 194, 123, three ? 124.0 : 114.0};
+        card.card_border_shape.rect =
+            Rect{left, layout.frame_top, layout.frame_width, layout.frame_height};
+        card.capsule_title.rect = Rect{left + layout.label_inset, layout.label_top,
+                                       layout.label_width, layout.label_height};
+        card.capsule_title_background.rect = Rect{left + layout.label_inset, layout.label_top,
+                                                  layout.label_width, layout.panel_height};
         send_to_back(card.capsule_title_background);
-        if (three) {
-            card.image.rect = Rect{left + 5, 216, 0, 0};
-        } else {
-            card.image.rect = Rect{left + 4, 216, 123, 110};
+        card.image.rect = Rect{left + layout.picture_inset, layout.picture_top,
+                               layout.picture_width, layout.picture_height};
+        if (!is_three(screen_)) {
             card.image.stretch = true;
         }
         card.image.file = small_picture_name(t);
@@ -870,7 +757,7 @@ void GameModel::show_zany_question() {
         LabelView& label = card.capsule_title;
         label.text = name;
         label.align = TextAlign::Centre;
-        label.font = arial(name_size(name, 10), true);
+        label.font = arial(name_points(name, zany_name_points), true);
         label.transparent = false;
         label.back = colours::white;
         label.visible = true;
@@ -884,15 +771,15 @@ void GameModel::answer_zany(int index) {
     if (index < 4 || index > 6) {
         return;
     }
-    const bool three = is_three(screen_);
+    const ZanyCardsLayout& layout = screen_layout(screen_).zany;
     view_.continue_command.caption = text_continue;
     view_.continue_command.visible = true;
     view_.zany_e.visible = true;
     const int zany_state = dealt_.zany_state;
     auto circle_around = [&](const CardView& card) {
         const Rect& frame = card.card_border_shape.rect;
-        view_.correct_circle_shape.rect.left = frame.left - 34;
-        view_.correct_circle_shape.rect.top = frame.top - (three ? 40 : 32);
+        view_.correct_circle_shape.rect.left = frame.left + layout.circle_left_offset;
+        view_.correct_circle_shape.rect.top = frame.top + layout.circle_top_offset;
         view_.correct_circle_shape.visible = true;
     };
     auto hide_card = [&](CardView& card) {
@@ -916,7 +803,7 @@ void GameModel::answer_zany(int index) {
         circle_around(middle);
         hide_card(view_.cards[5]);
         hide_card(view_.cards[6]);
-        view_.reward.font.size = 10;
+        view_.reward.font.size = reward_points;
         view_.reward.text = text_reward;
         view_.reward.visible = true;
         play_praise();
@@ -924,8 +811,8 @@ void GameModel::answer_zany(int index) {
     } else {
         play(sound_error);
         const Rect& frame = view_.cards[index].card_border_shape.rect;
-        view_.big_red_x.rect.left = frame.left - 4;
-        view_.big_red_x.rect.top = frame.top - 4;
+        view_.big_red_x.rect.left = frame.left - big_red_x_overlap;
+        view_.big_red_x.rect.top = frame.top - big_red_x_overlap;
         view_.big_red_x.visible = true;
         bring_to_front(view_.big_red_x);
         for (int k = 1; k <= 3; ++k) {

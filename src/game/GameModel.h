@@ -156,8 +156,7 @@ private:
     DealtRound dealt_;
     DealingMemory memory_;
     GameView view_;
-    int front_z_ = 0;
-    int back_z_ = 0;
+    Stacking stacking_;
 };
 
 } // namespace tallaroo

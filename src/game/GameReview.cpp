@@ -1,4 +1,5 @@
 // The review screen and the essay panel of GameModel.
+#include "GameLayout.h"
 #include "GameModel.h"
 #include "LevelTable.h"
 #include "content/EssayReader.h"
@@ -10,12 +11,11 @@ namespace tallaroo {
 
 namespace {
 
+// A caret this far into the clue's paragraph scrolls the paragraph into view.
+constexpr int caret_into_paragraph = 100;
+
 Font review_font(const char* face, double size, bool bold) {
     return Font{face, size, bold, false};
-}
-
-double name_size(const std::string& name, double normal) {
-    return name.size() > 16 ? 8 : normal;
 }
 
 void show_label(LabelView& label, const std::string& text, Rect rect, Font font, TextAlign align) {
@@ -52,12 +52,9 @@ void GameModel::lay_out_review(bool after_game_over) {
 }
 
 void GameModel::lay_out_review_columns(bool after_game_over) {
+    namespace column = review_columns;
     for (int i = 0; i < 6; ++i) {
-        CardView& card = view_.cards[i];
-        card.capsule_title.transparent = true;
-        card.selection_frame.rect.width = 143;
-        card.selection_frame.rect.height = 165;
-        card.selection_frame.rect.left = 40;
+        view_.cards[i].capsule_title.transparent = true;
     }
     static constexpr Rgb fills[] = {colours::yellow, colours::green, colours::cyan};
     for (int s = 1; s <= 3; ++s) {
@@ -65,38 +62,43 @@ void GameModel::lay_out_review_columns(bool after_game_over) {
         const int t = dealt_.dealt_state[s];
         const int clue = dealt_.dealt_clue[s];
         const std::string& name = state_.state_name[t];
-        const double column_left = c * 258.72;
+        const double column_left = c * column::step;
 
         ShapeView& frame = view_.cards[c].selection_frame;
         frame.visible = true;
-        frame.rect = Rect{column_left, 50, 257.4, 528};
+        frame.rect = Rect{column_left, column::top, column::width, column::height};
         frame.outline = true;
         frame.line = colours::black;
-        frame.line_width = 2;
+        frame.line_width = column::outline_width;
         frame.filled = true;
         frame.fill = fills[c];
 
         LabelView& name_label = view_.cards[c].capsule_title;
-        show_label(name_label, name, Rect{column_left, 50, 119.9, 28},
-                   review_font("Arial", name_size(name, 9), true), TextAlign::Centre);
+        show_label(name_label, name,
+                   Rect{column_left, column::top, column::name_width, column::name_height},
+                   review_font("Arial", name_points(name, column::name_points), true),
+                   TextAlign::Centre);
         bring_to_front(name_label);
 
         LabelView& clue_label = view_.cards[c + 3].capsule_title;
-        const double gap = after_game_over ? 6 : 8;
+        const double gap = after_game_over ? column::clue_gap_after_game_over : column::clue_gap;
         show_label(clue_label, state_.clue_text[t][clue] + "  ",
-                   Rect{name_label.rect.right() + gap, 50, 132, 192},
-                   review_font("Times New Roman", 10, false), TextAlign::Left);
+                   Rect{name_label.rect.right() + gap, column::top, column::clue_width,
+                        column::clue_height},
+                   review_font("Times New Roman", column::clue_points, false), TextAlign::Left);
         bring_to_front(clue_label);
 
         PictureView& picture = view_.cards[c].image;
-        show_picture(picture, small_picture_name(t), Rect{column_left + 2, 78, 0, 0}, false,
+        show_picture(picture, small_picture_name(t),
+                     Rect{column_left + column::picture_inset, column::picture_top, 0, 0}, false,
                      !after_game_over);
         bring_to_front(picture);
 
         EssayBoxView& box = view_.fact_list_rich[c];
         box.visible = true;
-        box.rect = Rect{column_left + 8, 196, frame.rect.width - 8, 280};
-        box.right_margin = box.rect.width - 20;
+        box.rect = Rect{column_left + column::essay_inset, column::essay_top,
+                        frame.rect.width - column::essay_inset, column::essay_height};
+        box.right_margin = box.rect.width - column::essay_margin;
         box.back = frame.fill;
         const auto paragraphs = split_paragraphs(essay_source_(t));
         box.text = build_essay_view(paragraphs);
@@ -104,73 +106,78 @@ void GameModel::lay_out_review_columns(bool after_game_over) {
             paragraphs, state_.clue_essay_paragraph[t][clue], state_.clue_essay_sentence[t][clue]);
         box.bold_start = bold.start;
         box.bold_length = bold.length;
-        const int caret = bold.paragraph_offset > 0 ? bold.paragraph_offset + 100 : 0;
+        const int caret =
+            bold.paragraph_offset > 0 ? bold.paragraph_offset + caret_into_paragraph : 0;
         box.caret = std::min(caret, static_cast<int>(box.text.size()));
         bring_to_front(box);
     }
 }
 
 void GameModel::lay_out_review_rows(bool after_game_over) {
-    for (int i = 0; i < 6; ++i) {
-        Rect& rect = view_.cards[i].selection_frame.rect;
-        rect.width = 333;
-        rect.height = 146.52;
-        rect.left = 39.96;
-    }
-    const double name_width = 159.84;
+    namespace row = review_rows;
     for (int s = 1; s <= 3; ++s) {
         const int r = s - 1;
         const int t = dealt_.dealt_state[s];
         const std::string& name = state_.state_name[t];
-        const double row_top = 33.3 + r * 149.85;
+        const double row_top = row::first_top + r * row::pitch;
+        const double text_top = row_top + row::text_top;
 
         ShapeView& frame = view_.cards[r].selection_frame;
         frame.visible = true;
-        frame.rect = Rect{39.96, row_top, 692.4, 146.52};
+        frame.rect = Rect{row::left, row_top, row::width, row::height};
         frame.outline = true;
         frame.line = colours::black;
-        frame.line_width = 2;
+        frame.line_width = row::outline_width;
         frame.filled = false;
 
-        const double first_name_left = after_game_over ? frame.rect.left : frame.rect.left + 6;
-        const double first_name_size = after_game_over ? name_size(name, 10) : 10;
+        const double first_name_left =
+            after_game_over ? frame.rect.left : frame.rect.left + row::name_inset;
+        const double first_name_points =
+            after_game_over ? name_points(name, row::name_points) : row::name_points;
         LabelView& first_name = view_.cards[r].capsule_title;
-        show_label(first_name, name, Rect{first_name_left, row_top + 10, name_width, 20},
-                   review_font("Arial", first_name_size, true), TextAlign::Centre);
+        show_label(first_name, name,
+                   Rect{first_name_left, text_top, row::text_width, row::name_height},
+                   review_font("Arial", first_name_points, true), TextAlign::Centre);
         bring_to_front(first_name);
 
-        const Rect first_picture_rect{frame.rect.left + 30, row_top + 30, 0, 0};
+        const Rect first_picture_rect{frame.rect.left + row::picture_inset,
+                                      row_top + row::picture_inset, 0, 0};
         show_picture(view_.cards[r].image, small_picture_name(t), first_picture_rect, false,
                      !after_game_over);
         bring_to_front(view_.cards[r].image);
 
-        const double first_gap = after_game_over ? 13.2 : 15;
+        const double first_gap = after_game_over ? row::gap_after_game_over : row::first_clue_gap;
         LabelView& first_clue = view_.cards[r + 3].capsule_title;
         show_label(first_clue, state_.clue_text[t][dealt_.dealt_clue[s]],
-                   Rect{first_name_left + name_width + first_gap, row_top + 10, name_width, 130},
-                   review_font("Arial", 10, true), TextAlign::Left);
+                   Rect{first_name_left + row::text_width + first_gap, text_top, row::text_width,
+                        row::clue_height},
+                   review_font("Arial", row::clue_points, true), TextAlign::Left);
         bring_to_front(first_clue);
 
-        const double second_gap = after_game_over ? 13.2 : 13;
+        const double second_gap = after_game_over ? row::gap_after_game_over : row::second_clue_gap;
         LabelView& second_clue = view_.cards[r + 6].capsule_title;
-        show_label(
-            second_clue, state_.clue_text[t][dealt_.second_clue[s]],
-            Rect{first_clue.rect.left + name_width + second_gap, row_top + 10, name_width, 130},
-            review_font("Arial", 10, true), TextAlign::Left);
+        show_label(second_clue, state_.clue_text[t][dealt_.second_clue[s]],
+                   Rect{first_clue.rect.left + row::text_width + second_gap, text_top,
+                        row::text_width, row::clue_height},
+                   review_font("Arial", row::clue_points, true), TextAlign::Left);
         bring_to_front(second_clue);
 
-        const double second_picture_left = after_game_over
-                                               ? second_clue.rect.left + name_width + 13.2
-                                               : second_clue.rect.left + name_width - 6;
+        const double second_picture_left =
+            after_game_over ? second_clue.rect.left + row::text_width + row::gap_after_game_over
+                            : second_clue.rect.left + row::text_width - row::second_picture_overlap;
         show_picture(view_.cards[r + 3].image, small_picture_name(t),
                      Rect{second_picture_left, first_picture_rect.top, 0, 0}, false,
                      !after_game_over);
         bring_to_front(view_.cards[r + 3].image);
 
         LabelView& second_name = view_.cards[r + 9].capsule_title;
-        const double second_name_left = second_picture_left - (after_game_over ? 20 : 16);
-        show_label(second_name, name, Rect{second_name_left, row_top + 10, 155, 20},
-                   review_font("Arial", name_size(name, 10), true), TextAlign::Centre);
+        const double second_name_left =
+            second_picture_left -
+            (after_game_over ? row::second_name_shift_after_game_over : row::second_name_shift);
+        show_label(second_name, name,
+                   Rect{second_name_left, text_top, row::second_name_width, row::name_height},
+                   review_font("Arial", name_points(name, row::name_points), true),
+                   TextAlign::Centre);
         // The name starts left of the second clue's end; a white back would hide the end of
         // the clue's first line.
         second_name.transparent = true;
@@ -178,18 +185,19 @@ void GameModel::lay_out_review_rows(bool after_game_over) {
 
         ButtonView& essay = view_.command_facts[r];
         essay.visible = true;
-        essay.rect.top = frame.rect.bottom() - 26.4;
-        essay.rect.left = frame.rect.right() - 66;
+        essay.rect.top = frame.rect.bottom() - essay_button_rise;
+        essay.rect.left = frame.rect.right() - essay_button_inset;
         bring_to_front(essay);
     }
 }
 
 void GameModel::lay_out_review_cards(bool after_game_over) {
-    static constexpr double tops[] = {40, 190, 340};
+    namespace card = review_cards;
+    const ScreenLayout& board = screen_layout(screen_);
     for (int c = 0; c < 6; ++c) {
         ShapeView& frame = view_.cards[c].selection_frame;
         frame.visible = true;
-        frame.rect = Rect{c < 3 ? 88.0 : 440.0, tops[c % 3], 270, 135};
+        frame.rect = Rect{card::lefts[c / 3], board.row_tops[c % 3], card::width, card::height};
         frame.filled = true;
         frame.fill = colours::white;
         frame.outline = false;
@@ -201,29 +209,32 @@ void GameModel::lay_out_review_cards(bool after_game_over) {
         const std::string& name = state_.state_name[t];
         const Rect frame = view_.cards[c].selection_frame.rect;
 
-        // Every board label ends a round 123 pixels wide, and the clue is placed after it.
         LabelView& name_label = view_.cards[c].capsule_title;
-        show_label(name_label, name, Rect{frame.left, frame.top, 123, 24},
-                   review_font("Arial", name_size(name, 10), true), TextAlign::Centre);
+        show_label(
+            name_label, name, Rect{frame.left, frame.top, card::name_width, card::name_height},
+            review_font("Arial", name_points(name, card::name_points), true), TextAlign::Centre);
         name_label.transparent = false;
         bring_to_front(name_label);
 
         show_picture(view_.cards[c].image, small_picture_name(t),
-                     Rect{frame.left + 4, name_label.rect.top + 20, 121, 110}, true, false);
+                     Rect{frame.left + card::picture_inset, name_label.rect.top + card::picture_top,
+                          card::picture_width, card::picture_height},
+                     true, false);
         bring_to_front(view_.cards[c].image);
 
         LabelView& clue_label = view_.cards[c + 6].capsule_title;
         show_label(clue_label, state_.clue_text[t][clue],
-                   Rect{name_label.rect.right() + 8, name_label.rect.top,
-                        after_game_over ? 133.0 : 123.0, 123},
-                   review_font("Arial", 8, true), TextAlign::Left);
+                   Rect{name_label.rect.right() + card::clue_gap, name_label.rect.top,
+                        after_game_over ? card::clue_width_after_game_over : card::clue_width,
+                        card::clue_height},
+                   review_font("Arial", card::clue_points, true), TextAlign::Left);
         clue_label.transparent = false;
         bring_to_front(clue_label);
 
         ButtonView& essay = view_.command_facts[c];
         essay.visible = true;
-        essay.rect.top = frame.bottom() - 26.4;
-        essay.rect.left = frame.right() - 66;
+        essay.rect.top = frame.bottom() - essay_button_rise;
+        essay.rect.left = frame.right() - essay_button_inset;
         bring_to_front(essay);
 
         values_.review_paragraph[c] = state_.clue_essay_paragraph[t][clue];
@@ -241,19 +252,24 @@ void GameModel::click_essay_button(int button) {
     const Rect frame = view_.cards[0].selection_frame.rect;
     EssayBoxView& panel = view_.fact_list_rich[0];
     const bool three = screen_ == ScreenId::ThreeObject;
-    panel.rect = Rect{frame.left - 20, frame.top + 30, 355,
-                      three ? 3 * frame.height - 25 : 3 * frame.height};
-    panel.right_margin = 335;
+    // The panel covers the three rows or a column of cards.
+    panel.rect = Rect{
+        frame.left - essay_panel::left_shift, frame.top + essay_panel::top_drop, essay_panel::width,
+        three ? 3 * frame.height - essay_panel::three_object_shortening : 3 * frame.height};
+    panel.right_margin = essay_panel::right_margin;
     panel.back = colours::white;
 
     ShapeView& background = view_.fact_list_background;
-    background.rect = Rect{panel.rect.left - 8, frame.top - 1, 363, panel.rect.height + 33};
+    background.rect = Rect{panel.rect.left - essay_panel::background_border, frame.top - 1,
+                           essay_panel::background_width,
+                           panel.rect.height + essay_panel::background_extra_height};
     background.visible = true;
     bring_to_front(background);
 
     ButtonView& go_back = view_.command_off;
-    go_back.rect.left = panel.rect.left + (three ? 0.35 * panel.rect.width : 140);
-    go_back.rect.top = panel.rect.top - 25;
+    go_back.rect.left = panel.rect.left + (three ? essay_panel::go_back_across * panel.rect.width
+                                                 : essay_panel::six_object_go_back_inset);
+    go_back.rect.top = panel.rect.top - essay_panel::go_back_rise;
 
     const auto paragraphs = split_paragraphs(essay_source_(t));
     panel.bold_start = 0;

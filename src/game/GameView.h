@@ -58,6 +58,16 @@ struct ControlView {
     int z = 0;
 };
 
+// Hands out the z of controls: every control of a freshly loaded screen gets the next z in the
+// order of the screen's design; the game later brings single controls to the front or sends
+// them to the back.
+struct Stacking {
+    int front = 0;
+    int back = 0;
+    void bring_to_front(ControlView& control) { control.z = ++front; }
+    void send_to_back(ControlView& control) { control.z = --back; }
+};
+
 struct LabelView : ControlView {
     std::string text; // CP-1252 bytes, like every text of the game state
     Font font;

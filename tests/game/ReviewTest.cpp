@@ -102,6 +102,42 @@ GameState long_name_state() {
     return state;
 }
 
+// Every state named with exactly `length` characters, each name different.
+GameState names_of_length(std::size_t length) {
+    GameState state = make_game_state();
+    for (int t = 1; t <= 50; ++t) {
+        std::string name = "STATE " + std::to_string(t) + " ";
+        name.resize(length, 'X');
+        state.state_name[t] = name;
+    }
+    return state;
+}
+
+TEST(Review, NamesOfMoreThanSixteenCharactersAreSetSmaller) {
+    const struct {
+        const char* layout;
+        ScreenId screen;
+        int level;
+        int name_card; // the label of slot 1's name that takes the smaller size
+        double normal;
+    } layouts[] = {
+        {"columns", ScreenId::ThreeObject, 2, 0, 9},
+        {"rows, second name", ScreenId::ThreeObject, 6, 9, 10},
+        {"cards", ScreenId::SixObject, 4, 0, 10},
+    };
+    for (const auto& layout : layouts) {
+        for (const std::size_t length : {16u, 17u}) {
+            SCOPED_TRACE(std::string(layout.layout) + ", " + std::to_string(length));
+            GameDriver d(layout.screen, layout.level, 1, names_of_length(length));
+            d.open();
+            play_to_review(d);
+            const LabelView& name = d.card(layout.name_card).capsule_title;
+            ASSERT_EQ(name.text.size(), length);
+            EXPECT_EQ(name.font.size, length > 16 ? 8 : layout.normal);
+        }
+    }
+}
+
 TEST(Review, ColumnsAfterTheGameOverBannerSitCloserAndLoseTheirBorders) {
     GameDriver d(ScreenId::ThreeObject, 2, 4);
     d.open();
