@@ -40,7 +40,7 @@ std::unique_ptr<GameState> bench_state(int level, int subject) {
     }
     state->level_number = level;
     state->subject_index = subject;
-    state->sound_on = flag_false;
+    state->sound_on = false;
     return state;
 }
 

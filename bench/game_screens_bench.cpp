@@ -171,10 +171,10 @@ void continue_to_next_board(benchmark::State& bench, int level) {
     BenchNavigator& navigator = game.navigator;
     GameState& state = game.context.state;
     state.player_name = "Bench Player";
-    state.sound_on = flag_false;
+    state.sound_on = false;
     auto new_game = [&] {
         if (navigator.screen) {
-            state.switching_screens = flag_true;
+            state.switching_screens = true;
             navigator.screen->close();
         }
         state.level_number = level;
@@ -220,7 +220,7 @@ void continue_to_next_board(benchmark::State& bench, int level) {
         bench.counters["rss_growth_kb"] = static_cast<double>(resident_kb() - settled_kb);
         bench.counters["widgets"] = static_cast<double>(QApplication::allWidgets().size());
     }
-    state.switching_screens = flag_true;
+    state.switching_screens = true;
     if (navigator.screen) {
         navigator.screen->close();
     }
@@ -244,7 +244,7 @@ void idle_timer1_tick(benchmark::State& bench, int level) {
     for (auto _ : bench) {
         navigator.screen->timer1_tick();
     }
-    state.switching_screens = flag_true;
+    state.switching_screens = true;
     navigator.screen->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -7,14 +7,14 @@
 namespace tallaroo {
 
 void play_sound(const GameState& state, SoundPlayer& player, const std::string& file_name) {
-    if (state.sound_on == flag_true) {
+    if (state.sound_on) {
         player.play(file_name);
     }
 }
 
 void play_praise_sound(const GameState& state, SoundPlayer& player, RandomSource& random,
                        const Clock& clock) {
-    if (state.sound_on != flag_true) {
+    if (!state.sound_on) {
         return;
     }
     reseed_from_time_of_day(random, clock);

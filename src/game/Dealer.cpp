@@ -84,7 +84,7 @@ void map_members(GameState& state, DealtRound& round, int region,
             t = fallback_state(state, round, s, region);
         }
         round.dealt_state[s] = t;
-        state.state_used[t] = 1;
+        state.state_used[t] = true;
     }
 }
 
@@ -104,19 +104,19 @@ void deal_one_region(ScreenId screen, GameState& state, DealingMemory& memory, D
     const int n = states_per_round(screen);
     for (int s = 1; s <= n; ++s) {
         int t = draw_until(random, state.state_count, [&](int v) {
-            return state.state_region[v] == k && state.state_used[v] == 0;
+            return state.state_region[v] == k && !state.state_used[v];
         });
         if (t == 0 || dealt_before(round, s - 1, t)) {
             t = fallback_state(state, round, s, k);
         }
-        state.state_used[t] = 1;
+        state.state_used[t] = true;
         ++memory.region_dealt;
         round.dealt_state[s] = t;
         if (memory.region_dealt == state.region_size[k]) {
             memory.last_round = 1;
             clear_state_used(state);
             for (int d = 1; d <= s; ++d) {
-                state.state_used[round.dealt_state[d]] = 1;
+                state.state_used[round.dealt_state[d]] = true;
             }
         }
     }
@@ -193,12 +193,12 @@ void deal_all_states_six(GameState& state, DealingMemory& memory, DealtRound& ro
             clear_state_used(state);
             for (int rest = s + 1; rest <= 6; ++rest) {
                 int t = draw_until(random, state.state_count, [&](int v) {
-                    return state.state_region[v] != state.region_count && state.state_used[v] != 1;
+                    return state.state_region[v] != state.region_count && !state.state_used[v];
                 });
                 if (t == 0 || dealt_before(round, rest - 1, t)) {
                     t = fallback_state(state, round, rest, 0);
                 }
-                state.state_used[t] = 1;
+                state.state_used[t] = true;
                 round.dealt_state[rest] = t;
             }
         } else {

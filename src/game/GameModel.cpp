@@ -185,8 +185,8 @@ void GameModel::open_round() {
     reset_view();
 
     // Level and subject settings.
-    state_.switching_screens = flag_false;
-    view_.sound_on_checked = state_.sound_on == flag_true;
+    state_.switching_screens = false;
+    view_.sound_on_checked = state_.sound_on;
     state_.subject_name = subject_name_of(state_.subject_index);
     state_.game_mode = mode_for_level(state_.level_number);
     values_.round_score = 0;
@@ -880,12 +880,12 @@ ScreenId GameModel::click_play_again() {
         values_.total_score = 0;
         clear_state_used(state_);
         button.caption.clear();
-        state_.switching_screens = flag_true;
+        state_.switching_screens = true;
         return ScreenId::ScoreSummary;
     }
     if (button.caption == text_continue) {
         button.caption.clear();
-        state_.switching_screens = flag_true;
+        state_.switching_screens = true;
         return screen_;
     }
     return ScreenId::None;

@@ -305,8 +305,8 @@ void GameScreenWindow::click_play_again() {
     // switching_screens; this close is still the program's own and asks nothing.
     ScreenContext& context = context_;
     context.navigator.open(next);
-    const int opened_with = context.state.switching_screens;
-    context.state.switching_screens = flag_true;
+    const bool opened_with = context.state.switching_screens;
+    context.state.switching_screens = true;
     close();
     context.state.switching_screens = opened_with;
 }

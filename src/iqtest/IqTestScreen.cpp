@@ -137,7 +137,7 @@ void IqTestScreen::build_controls() {
 
 void IqTestScreen::ask_question() {
     GameState& state = context_.state;
-    state.switching_screens = flag_false;
+    state.switching_screens = false;
     adjustSize();
     centre_on_screen(this);
     menu_bar_->update_check_marks();

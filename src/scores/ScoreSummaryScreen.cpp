@@ -131,7 +131,7 @@ ScoreSummaryScreen::ScoreSummaryScreen(ScreenContext& context, QWidget* parent)
     GameState& state = context_.state;
 
     PlayMenuBar::Hooks hooks;
-    hooks.set_closing_by_program = [this](int value) { closing_by_program_ = value; };
+    hooks.set_closing_by_program = [this](bool value) { closing_by_program_ = value; };
     hooks.closing_by_program = [this] { return closing_by_program_; };
     menu_bar_ = new PlayMenuBar(ScreenId::ScoreSummary, context_.play_context(), this, hooks);
     client_ = add_play_client_area(this, menu_bar_, QStringLiteral("summary_client"),
@@ -139,8 +139,8 @@ ScoreSummaryScreen::ScoreSummaryScreen(ScreenContext& context, QWidget* parent)
     build_client();
     build_promotion_panel();
 
-    // Opening steps 1 and 2.
-    closing_by_program_ = flag_false;
+    // The window: title, buttons, the hidden promotion panel, its place.
+    closing_by_program_ = false;
     menu_bar_->update_check_marks();
     setWindowTitle(from_cp1252(summary_window_caption(state.level_number, state.subject_name)));
     next_level_button_->setVisible(next_level_offered(state.level_number));
@@ -151,7 +151,7 @@ ScoreSummaryScreen::ScoreSummaryScreen(ScreenContext& context, QWidget* parent)
     setFixedSize(sizeHint());
     centre_on_screen(this);
 
-    // Steps 3 to 8.
+    // Applause, the player's statistics and the rank animation.
     play_sound(state, context_.services.sound, sound_applause);
     stats_ = compute_statistics(read_records(), state.player_name, state.level_number,
                                 state.subject_index);
@@ -180,7 +180,7 @@ ScoreSummaryScreen::ScoreSummaryScreen(ScreenContext& context, QWidget* parent)
     connect(&rank_timer_, &QTimer::timeout, this, &ScoreSummaryScreen::tick);
     rank_timer_.start();
 
-    // Step 9: the promotion stays up for 10 seconds on a timer of the screen's own, so
+    // A promotion stays up for 10 seconds on a timer of the screen's own, so
     // closing the screen meanwhile simply ends it.
     promotion_ = promotion_for(table_, stats_.previous_average, stats_.recent_average);
     promotion_timer_.setSingleShot(true);
@@ -199,7 +199,7 @@ ScoreSummaryScreen::ScoreSummaryScreen(ScreenContext& context, QWidget* parent)
         promotion_timer_.start();
     }
 
-    // Step 10.
+    // Replaying the level is one key press away.
     play_again_button_->setFocus();
     setTabOrder(play_again_button_, next_level_button_);
 }
@@ -372,7 +372,7 @@ void ScoreSummaryScreen::end_promotion() {
 
 void ScoreSummaryScreen::play_again() {
     GameState& state = context_.state;
-    closing_by_program_ = flag_true;
+    closing_by_program_ = true;
     close();
     state.rounds_played = 0;
     clear_state_used(state);
@@ -381,7 +381,7 @@ void ScoreSummaryScreen::play_again() {
 
 void ScoreSummaryScreen::play_next_level() {
     GameState& state = context_.state;
-    closing_by_program_ = flag_true;
+    closing_by_program_ = true;
     close();
     state.level_number += 1;
     state.rounds_played = 0;

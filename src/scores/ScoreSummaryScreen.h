@@ -37,7 +37,7 @@ public:
     int this_game_rank() const { return this_game_rank_; }
     int average_rank() const { return average_rank_; }
     const Promotion& promotion() const { return promotion_; }
-    int closing_by_program() const { return closing_by_program_; }
+    bool closing_by_program() const { return closing_by_program_; }
 
     // One 500 ms tick of the rank animation (the timer calls it; tests call it directly).
     void tick();
@@ -71,7 +71,7 @@ private:
     int average_rank_ = 0;
     Promotion promotion_;
     RankAnimation animation_{0, 0};
-    int closing_by_program_ = 0;
+    bool closing_by_program_ = false;
 
     ShadowedLabel header_;
     ShadowedLabel player_score_;

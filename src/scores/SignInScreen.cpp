@@ -49,7 +49,7 @@ SignInScreen::SignInScreen(ScreenContext& context, QWidget* parent)
     setFixedSize(form_width, form_height);
 
     background_ = load_bitmap("capital4.bmp");
-    closing_by_program_ = flag_false;
+    closing_by_program_ = false;
 
     const QFont heading = make_font(QStringLiteral("Times New Roman"), 16, true);
     const QFont title = make_font(QStringLiteral("Times New Roman"), 26, true, true);
@@ -177,7 +177,7 @@ void SignInScreen::sign_in_known_player() {
 }
 
 void SignInScreen::finish_sign_in_to(ScreenId next) {
-    closing_by_program_ = flag_true;
+    closing_by_program_ = true;
     close();
     context_.navigator.open(next);
 }
@@ -190,7 +190,7 @@ void SignInScreen::exit_clicked() {
 }
 
 void SignInScreen::closeEvent(QCloseEvent* event) {
-    if (closing_by_program_ == flag_true) {
+    if (closing_by_program_) {
         event->accept();
         return;
     }

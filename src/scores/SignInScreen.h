@@ -23,7 +23,7 @@ public:
     void sign_in_new_player();
     // The entry selected in the list; nothing when none is.
     void sign_in_known_player();
-    int closing_by_program() const { return closing_by_program_; }
+    bool closing_by_program() const { return closing_by_program_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -40,7 +40,7 @@ private:
     QLineEdit* name_box_ = nullptr;
     QPushButton* ok_button_ = nullptr;
     QListWidget* name_list_ = nullptr;
-    int closing_by_program_ = 0;
+    bool closing_by_program_ = false;
 };
 
 } // namespace tallaroo

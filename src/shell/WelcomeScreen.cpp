@@ -107,7 +107,7 @@ void WelcomeScreen::choose_activity(int index) {
     GameState& state = context_.state;
     state.rounds_played = 0;
     state.subject_index = 0;
-    state.switching_screens = flag_true;
+    state.switching_screens = true;
     close();
     static constexpr std::array<int, 3> levels = {0, 1, -1};
     if (index < 0 || index > 2) {

@@ -6,7 +6,7 @@ namespace tallaroo {
 
 void clear_state_used(GameState& state) {
     for (int n = 1; n <= state.state_count && n <= max_states; ++n) {
-        state.state_used[n] = 0;
+        state.state_used[n] = false;
     }
 }
 
@@ -31,7 +31,7 @@ void set_startup_defaults(GameState& state) {
     state.game_mode = 1;
     state.level_number = 1;
     state.subject_index = 1;
-    state.sound_on = flag_true;
+    state.sound_on = true;
 }
 
 std::string greeting_name_of(const std::string& player_name) {

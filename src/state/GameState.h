@@ -11,7 +11,7 @@ constexpr int max_regions = 7;
 constexpr int max_clues = 40; // clue lines per state, zany lines included
 constexpr int max_players = 501;
 
-// Flags hold -1 for true and 0 for false, as everywhere in the game state.
+// The values of the flags kept as numbers: -1 for true and 0 for false.
 constexpr int flag_true = -1;
 constexpr int flag_false = 0;
 
@@ -43,9 +43,11 @@ struct GameState {
     std::string subject_name;
     int game_mode = 0;
     int rounds_played = 0;
-    std::array<int, max_states + 1> state_used{};
-    int sound_on = flag_false;
-    int switching_screens = flag_false;
+    std::array<bool, max_states + 1> state_used{}; // dealt already in this game
+    bool sound_on = false;
+    // Set by a screen that closes itself to open another, so that its close handler asks
+    // nothing.
+    bool switching_screens = false;
     int last_game_score = 0;
     int help_topic = 0;
 

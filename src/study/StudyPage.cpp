@@ -30,7 +30,7 @@ int state_for_page(const GameState& state, int subject_index, int page) {
 }
 
 StudyPage open_study_page(GameState& state) {
-    state.switching_screens = flag_false;
+    state.switching_screens = false;
     state.subject_name = subject_name_of(state.subject_index);
     state.game_mode = 1;
 
@@ -52,20 +52,20 @@ StudyPage open_study_page(GameState& state) {
 }
 
 void go_to_next_page(GameState& state) {
-    state.switching_screens = flag_true;
+    state.switching_screens = true;
 }
 
 void review_again(GameState& state) {
     state.rounds_played = 0;
     clear_state_used(state);
-    state.switching_screens = flag_true;
+    state.switching_screens = true;
 }
 
 void leave_for_first_level(GameState& state) {
     state.rounds_played = 0;
     clear_state_used(state);
     state.level_number = 1;
-    state.switching_screens = flag_true;
+    state.switching_screens = true;
 }
 
 std::string study_window_caption(const std::string& subject_name) {

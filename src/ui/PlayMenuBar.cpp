@@ -184,8 +184,8 @@ PlayMenuBar::PlayMenuBar(ScreenId kind, PlayContext context, QWidget* screen, Ho
 
 void PlayMenuBar::update_check_marks() {
     const GameState& state = context_.state;
-    sounds_[0]->setChecked(state.sound_on == flag_true);
-    sounds_[1]->setChecked(state.sound_on != flag_true);
+    sounds_[0]->setChecked(state.sound_on);
+    sounds_[1]->setChecked(!state.sound_on);
     for (int e = 0; e < 9; ++e) {
         levels_[e]->setChecked(e == state.level_number + 1);
     }
@@ -208,17 +208,17 @@ void PlayMenuBar::set_program_closing_flag(bool for_exit) {
     switch (kind_) {
     case ScreenId::ScoreSummary:
         if (hooks_.set_closing_by_program) {
-            hooks_.set_closing_by_program(flag_true);
+            hooks_.set_closing_by_program(true);
         }
         break;
     case ScreenId::IqTest:
         // The IQ test closes without a question anyway; only Exit marks it.
         if (for_exit) {
-            context_.state.switching_screens = flag_true;
+            context_.state.switching_screens = true;
         }
         break;
     default:
-        context_.state.switching_screens = flag_true;
+        context_.state.switching_screens = true;
         break;
     }
 }
@@ -245,7 +245,7 @@ void PlayMenuBar::choose_subject(int subject) {
 }
 
 void PlayMenuBar::choose_sound(bool on) {
-    context_.state.sound_on = on ? flag_true : flag_false;
+    context_.state.sound_on = on;
     sounds_[0]->setChecked(on);
     sounds_[1]->setChecked(!on);
 }
@@ -255,7 +255,7 @@ void PlayMenuBar::choose_help(int topic) {
     context_.state.help_topic = topic;
     if (kind_ == ScreenId::ThreeObject || kind_ == ScreenId::SixObject ||
         kind_ == ScreenId::Study) {
-        context_.state.switching_screens = flag_true;
+        context_.state.switching_screens = true;
     }
     context_.navigator.open(ScreenId::Help);
 }
@@ -274,9 +274,9 @@ bool PlayMenuBar::user_close_asks() const {
     case ScreenId::IqTest:
         return false;
     case ScreenId::ScoreSummary:
-        return !hooks_.closing_by_program || hooks_.closing_by_program() != flag_true;
+        return !hooks_.closing_by_program || !hooks_.closing_by_program();
     default:
-        return context_.state.switching_screens != flag_true;
+        return !context_.state.switching_screens;
     }
 }
 

@@ -26,8 +26,8 @@ public:
         std::function<void()> clear_running_values;
         // show_scores_form's own closing_by_program flag; unused on the other screens, whose
         // flag is the game state's switching_screens.
-        std::function<void(int)> set_closing_by_program;
-        std::function<int()> closing_by_program;
+        std::function<void(bool)> set_closing_by_program;
+        std::function<bool()> closing_by_program;
     };
 
     PlayMenuBar(ScreenId kind, PlayContext context, QWidget* screen, Hooks hooks);

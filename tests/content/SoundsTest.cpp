@@ -12,7 +12,7 @@ using namespace tallaroo::testing;
 
 TEST(Sounds, NothingPlaysOrIsDrawnWhileSoundIsOff) {
     GameState state;
-    state.sound_on = flag_false;
+    state.sound_on = false;
     FakeServices fake;
     play_sound(state, fake.sound, sound_error);
     play_praise_sound(state, fake.sound, fake.random, fake.clock);
@@ -23,7 +23,7 @@ TEST(Sounds, NothingPlaysOrIsDrawnWhileSoundIsOff) {
 
 TEST(Sounds, PraiseSoundIsDrawnFromFiveAfterReseeding) {
     GameState state;
-    state.sound_on = flag_true;
+    state.sound_on = true;
     FakeServices fake;
     fake.random = ScriptedRandom({0.0, 0.19999, 0.2, 0.5, 0.79, 0.8, 0.99999});
     for (int i = 0; i < 7; ++i) {
@@ -39,7 +39,7 @@ TEST(Sounds, PraiseSoundIsDrawnFromFiveAfterReseeding) {
 
 TEST(Sounds, PraiseSoundsComeUpAboutEquallyOften) {
     GameState state;
-    state.sound_on = flag_true;
+    state.sound_on = true;
     FakeSoundPlayer player;
     StdRandomSource random;
     FakeClock clock;

@@ -141,14 +141,14 @@ TEST(CardMatching, RightPairShowsNameAndPictureOnBothCards) {
 }
 
 TEST(CardMatching, SoundsFollowTheSwitchAndSoundOffDrawsNoPraise) {
-    for (int sound_on : {flag_true, flag_false}) {
+    for (bool sound_on : {true, false}) {
         GameDriver d(ScreenId::ThreeObject, 2, 1);
         d.state.sound_on = sound_on;
         d.open();
         const int draws = d.random.draws_taken;
         d.match(1);
         d.mismatch();
-        if (sound_on == flag_true) {
+        if (sound_on) {
             ASSERT_EQ(d.sound.played.size(), 2u);
             EXPECT_NE(d.sound.played[0], "M_Error.wav");
             EXPECT_EQ(d.sound.played[1], "M_Error.wav");

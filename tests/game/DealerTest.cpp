@@ -153,14 +153,14 @@ TEST(Dealing, RoundSeventeenEndsAnAllStatesGameOnTheThreeObjectScreen) {
 TEST(Dealing, ScriptedDrawsGiveTheGoldenRoundInTheirOrder) {
     GameDriver d(ScreenId::ThreeObject, 2, 1);
     d.random = ScriptedRandom(
-        {// step 19: Alaska (region 7) is drawn again; then Connecticut, Maine, Massachusetts
+        {// the states: Alaska (region 7) is drawn again; then Connecticut, Maine, Massachusetts
          draw_for(1, 50), draw_for(2, 50), draw_for(6, 50), draw_for(7, 50),
-         // step 21: positions 3, (3 again) 1, 6, 2, 5, 4
+         // the board positions: 3, (3 again) 1, 6, 2, 5, 4
          draw_for(3, 6), draw_for(3, 6), draw_for(1, 6), draw_for(6, 6), draw_for(2, 6),
          draw_for(5, 6), draw_for(4, 6),
-         // step 22: slot 2, pair 2
+         // the zany question: slot 2, pair 2
          draw_for(2, 3), draw_for(2, 2),
-         // step 24: clues 4, 1, 6
+         // the clues: 4, 1, 6
          draw_for(4, 6), draw_for(1, 6), draw_for(6, 6)});
     d.open();
     const DealtRound& round = d.model->dealt();

@@ -14,7 +14,7 @@ public:
     RandomPlayer(ScreenId screen, int level, int subject, std::uint64_t seed)
         : d_(screen, level, subject), dice_(seed * 7919 + 13) {
         d_.random = ScriptedRandom({}, seed);
-        d_.state.sound_on = seed % 3 == 0 ? flag_false : flag_true;
+        d_.state.sound_on = seed % 3 != 0;
         d_.model->set_essay_source([](int t) {
             return "Opening words about " + std::to_string(t) +
                    ".\r\n\r\nA second paragraph about the state. It has two sentences.\r\n";

@@ -5,11 +5,11 @@ namespace {
 
 TEST(RoundSetup, WritesTheLevelSubjectAndStatusTexts) {
     GameDriver d(ScreenId::ThreeObject, 2, 0);
-    d.state.switching_screens = flag_true;
+    d.state.switching_screens = true;
     d.state.game_mode = 1;
-    d.state.sound_on = flag_false;
+    d.state.sound_on = false;
     d.open();
-    EXPECT_EQ(d.state.switching_screens, flag_false);
+    EXPECT_FALSE(d.state.switching_screens);
     EXPECT_EQ(d.state.subject_name, "All States");
     EXPECT_EQ(d.state.game_mode, 1);
     EXPECT_EQ(d.state.rounds_played, 1);

@@ -121,7 +121,7 @@ TEST(RoundScoring, AverageShowsFromTheZanyAnswerOfRoundTwo) {
     EXPECT_EQ(d.view().score_status_label.text, "Score ");
     play_round(d, 2, false); // 33
     EXPECT_TRUE(d.view().average_score_label.visible);
-    EXPECT_EQ(d.view().average_score_label.text, "Average Score 52"); // CInt(104 / 2)
+    EXPECT_EQ(d.view().average_score_label.text, "Average Score 52"); // 104 / 2
     ASSERT_EQ(d.model->click_play_again(), ScreenId::ThreeObject);
     d.open();
     EXPECT_TRUE(d.view().average_score_label.visible);
@@ -131,13 +131,13 @@ TEST(RoundScoring, AverageShowsFromTheZanyAnswerOfRoundTwo) {
 TEST(GameRecord, ThreeRoundsTotalling323Record108) {
     TempFolder folder;
     GameDriver d(ScreenId::ThreeObject, 2, 1);
-    d.state.state_used.fill(0);
+    d.state.state_used.fill(false);
     d.open();
     play_round(d, 0, true, 4.3); // 147 + 5
     EXPECT_EQ(d.values().total_score, 152);
     EXPECT_EQ(d.view().play_again_command.caption, "Continue");
     EXPECT_EQ(d.model->click_play_again(), ScreenId::ThreeObject);
-    EXPECT_EQ(d.state.switching_screens, flag_true);
+    EXPECT_TRUE(d.state.switching_screens);
     EXPECT_TRUE(read_records().empty());
     d.open();
     play_round(d, 1, true); // 66 + 5
@@ -163,9 +163,9 @@ TEST(GameRecord, ThreeRoundsTotalling323Record108) {
     EXPECT_EQ(d.state.rounds_played, 0);
     EXPECT_EQ(d.values().total_score, 0);
     EXPECT_EQ(d.model->dealing_memory().last_round, 0);
-    EXPECT_EQ(d.state.switching_screens, flag_true);
+    EXPECT_TRUE(d.state.switching_screens);
     for (int t = 1; t <= 50; ++t) {
-        EXPECT_EQ(d.state.state_used[t], 0);
+        EXPECT_FALSE(d.state.state_used[t]);
     }
     EXPECT_EQ(d.view().play_again_command.caption, "");
 }

@@ -41,11 +41,11 @@ TEST(TimeBonus, StartValuesOfEveryScreenAndMode) {
 }
 
 TEST(TimeBonus, WorkedExamplesRoundHalvesToEven) {
-    EXPECT_EQ(compute_time_bonus(ScreenId::ThreeObject, 1, 4.3f, 0), 47);    // CInt(47.4)
-    EXPECT_EQ(compute_time_bonus(ScreenId::ThreeObject, 3, 7.5f, 0), 22);    // CInt(22.5)
-    EXPECT_EQ(compute_time_bonus(ScreenId::ThreeObject, 3, 7.1666f, 0), 24); // CInt(23.5002)
-    EXPECT_EQ(compute_time_bonus(ScreenId::ThreeObject, 3, 6.5f, 0), 26);    // CInt(25.5)
-    EXPECT_EQ(compute_time_bonus(ScreenId::SixObject, 5, 10.0f, 0), 23);     // CInt(23.2)
+    EXPECT_EQ(compute_time_bonus(ScreenId::ThreeObject, 1, 4.3f, 0), 47);    // 47.4 rounded
+    EXPECT_EQ(compute_time_bonus(ScreenId::ThreeObject, 3, 7.5f, 0), 22);    // 22.5, half to even
+    EXPECT_EQ(compute_time_bonus(ScreenId::ThreeObject, 3, 7.1666f, 0), 24); // 23.5002 rounded
+    EXPECT_EQ(compute_time_bonus(ScreenId::ThreeObject, 3, 6.5f, 0), 26);    // 25.5, half to even
+    EXPECT_EQ(compute_time_bonus(ScreenId::SixObject, 5, 10.0f, 0), 23);     // 23.2 rounded
 }
 
 } // namespace

@@ -167,7 +167,7 @@ TEST(TimerSteps, RewardGrowsFourTicksHoldsTwentyAndBlocksLaterSteps) {
     EXPECT_TRUE(d.view().reward.visible);
     EXPECT_EQ(d.view().reward.text, "!!!   CORRECT   !!!");
     const double top = d.view().reward.rect.top;
-    EXPECT_EQ(top, 154); // CInt(0.3 x 515)
+    EXPECT_EQ(top, 154); // 0.3 x 515 = 154.5, half to even
     EXPECT_EQ(d.view().reward.rect.left, 585);
     std::vector<double> sizes = {d.view().reward.font.size};
     for (int i = 0; i < 4; ++i) {

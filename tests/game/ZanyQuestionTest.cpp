@@ -114,7 +114,7 @@ TEST(ZanyQuestion, RightAndWrongAnswersForEveryCard) {
 TEST(ZanyQuestion, SoundOffPlaysNothingAndDrawsNothing) {
     for (bool right : {true, false}) {
         GameDriver d(ScreenId::SixObject, 4, 1);
-        d.state.sound_on = flag_false;
+        d.state.sound_on = false;
         play_to_question(d);
         const int draws = d.random.draws_taken;
         d.answer_zany(right);

@@ -78,7 +78,7 @@ TEST_F(IqAnswerTest, ARightClickScoresFivePointsAndPlaysAPraiseSound) {
 }
 
 TEST_F(IqAnswerTest, WithTheSoundOffNothingPlaysAndNothingIsDrawn) {
-    state.sound_on = flag_false;
+    state.sound_on = false;
     const IqQuestion question = oregon_question();
     const int draws = random.draws_taken;
     click(question, "Oregon");

@@ -71,7 +71,7 @@ TEST_F(IqTestScreenTest, AnUnansweredQuestionShowsTheClueAndFiftyHandButtons) {
     EXPECT_EQ(screen->windowTitle(),
               " Tallaroo           IQ Test           Pacific States and Southwestern States");
     EXPECT_EQ(context.state.subject_name, "Pacific States and Southwestern States");
-    EXPECT_EQ(context.state.switching_screens, flag_false);
+    EXPECT_FALSE(context.state.switching_screens);
     EXPECT_EQ(text_of(screen.get(), "question_label"), "Clue 1 of Oregon");
     EXPECT_EQ(text_of(screen.get(), "game_level_label"), " IQ Level");
     EXPECT_EQ(text_of(screen.get(), "Problem_number_label"), "Q 1 of 20");

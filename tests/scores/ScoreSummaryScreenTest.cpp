@@ -51,7 +51,7 @@ struct SummaryTest : ::testing::Test {
         s.subject_index = subject;
         s.subject_name = subject_name_of(subject);
         s.last_game_score = scores.empty() ? 0 : scores.back();
-        s.sound_on = flag_true;
+        s.sound_on = true;
         s.rounds_played = 3;
         form = new ScoreSummaryScreen(context);
         form->show();
@@ -248,16 +248,16 @@ TEST_F(SummaryTest, PlayAgainReopensTheSameLevelAndNextLevelTheNext) {
         open(c.level, 2, {90});
         navigator.opened.clear();
         context.state.state_count = 50;
-        context.state.state_used[7] = 1;
+        context.state.state_used[7] = true;
         QTest::mouseClick(button(c.button), Qt::LeftButton);
         EXPECT_TRUE(fakes.messages.shown.empty());
-        EXPECT_EQ(form->closing_by_program(), flag_true);
+        EXPECT_TRUE(form->closing_by_program());
         EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(navigator.opened, std::vector<ScreenId>{c.expected}) << c.level << c.button;
         EXPECT_EQ(context.state.level_number, c.new_level);
         EXPECT_EQ(context.state.subject_index, 2);
         EXPECT_EQ(context.state.rounds_played, 0);
-        EXPECT_EQ(context.state.state_used[7], 0);
+        EXPECT_FALSE(context.state.state_used[7]);
     }
 }
 

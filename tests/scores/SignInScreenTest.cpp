@@ -99,7 +99,7 @@ struct SignInScreenTest : ::testing::Test {
         folder.write(history_file_name, history);
         context.state.level_number = 1;
         context.state.subject_index = 1;
-        context.state.sound_on = flag_true;
+        context.state.sound_on = true;
         read_player_names(context.state);
         form = std::make_unique<SignInScreen>(context);
         form->show();
@@ -188,7 +188,7 @@ TEST_F(SignInScreenTest, NewPlayerGoesOnToTheWelcomeScreen) {
     EXPECT_EQ(context.state.player_name, "Mary Ann Lee");
     EXPECT_EQ(context.state.greeting_name, "Mary");
     EXPECT_EQ(fakes.sound.played, std::vector<std::string>{"Musica.wav"});
-    EXPECT_EQ(form->closing_by_program(), flag_true);
+    EXPECT_TRUE(form->closing_by_program());
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::Welcome});
     EXPECT_EQ(context.state.level_number, 1); // the welcome screen chooses
@@ -196,7 +196,7 @@ TEST_F(SignInScreenTest, NewPlayerGoesOnToTheWelcomeScreen) {
 
 TEST_F(SignInScreenTest, NewPlayerWithSoundOffHearsNothing) {
     open();
-    context.state.sound_on = flag_false;
+    context.state.sound_on = false;
     QTest::keyClicks(box(), "Al");
     QTest::mouseClick(ok(), Qt::LeftButton);
     EXPECT_TRUE(fakes.sound.played.empty());

@@ -113,7 +113,7 @@ struct ShellScreenTest : ::testing::Test {
     ShellScreenTest() {
         context.state.player_name = "Mary Ann Lee";
         context.state.greeting_name = "Mary";
-        context.state.sound_on = flag_true;
+        context.state.sound_on = true;
         context.state.level_number = 4;
         context.state.subject_index = 5;
         context.state.rounds_played = 2;
@@ -165,7 +165,7 @@ TEST_F(ShellScreenTest, HelpOkPlaysItsSoundAndCloses) {
     QTest::mouseClick(help.findChild<QPushButton*>("ok_button"), Qt::LeftButton);
     EXPECT_FALSE(help.isVisible());
     EXPECT_EQ(fakes.sound.played, std::vector<std::string>{"Musica.wav"});
-    context.state.sound_on = flag_false;
+    context.state.sound_on = false;
     HelpScreen quiet(context);
     quiet.show();
     QTest::mouseClick(quiet.findChild<QPushButton*>("ok_button"), Qt::LeftButton);
@@ -286,7 +286,7 @@ TEST_F(ShellScreenTest, WelcomeChoiceStartsAllStatesAtItsLevel) {
     for (const Case& c : cases) {
         context.state.rounds_played = 2;
         context.state.subject_index = 5;
-        context.state.switching_screens = flag_false;
+        context.state.switching_screens = false;
         navigator.opened.clear();
         WelcomeScreen welcome(context);
         welcome.show();
@@ -298,7 +298,7 @@ TEST_F(ShellScreenTest, WelcomeChoiceStartsAllStatesAtItsLevel) {
         EXPECT_EQ(context.state.level_number, c.level);
         EXPECT_EQ(context.state.subject_index, 0);
         EXPECT_EQ(context.state.rounds_played, 0);
-        EXPECT_EQ(context.state.switching_screens, flag_true);
+        EXPECT_TRUE(context.state.switching_screens);
     }
 }
 

@@ -49,7 +49,7 @@ TEST_F(StartupFixture, LoadsTheCatalogueAndCreatesTheHistoryFile) {
     EXPECT_EQ(context.state.state_name[1], "ALASKA");
     EXPECT_EQ(context.state.level_number, 1);
     EXPECT_EQ(context.state.subject_index, 1);
-    EXPECT_EQ(context.state.sound_on, flag_true);
+    EXPECT_TRUE(context.state.sound_on);
 }
 
 TEST_F(StartupFixture, ReportsAMissingOrDamagedCatalogue) {

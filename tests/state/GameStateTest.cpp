@@ -60,7 +60,7 @@ TEST(StartupDefaults, StartAtLevelOneOfTheFirstRegionWithSoundOn) {
     EXPECT_EQ(state.level_number, 1);
     EXPECT_EQ(state.subject_index, 1);
     EXPECT_EQ(state.game_mode, 1);
-    EXPECT_EQ(state.sound_on, flag_true);
+    EXPECT_TRUE(state.sound_on);
     EXPECT_TRUE(state.player_name.empty());
     EXPECT_TRUE(state.greeting_name.empty());
 }
@@ -68,11 +68,11 @@ TEST(StartupDefaults, StartAtLevelOneOfTheFirstRegionWithSoundOn) {
 TEST(ClearStateUsed, ForgetsEveryDealtState) {
     GameState state;
     set_fixed_geography(state);
-    state.state_used[1] = 1;
-    state.state_used[50] = 1;
+    state.state_used[1] = true;
+    state.state_used[50] = true;
     clear_state_used(state);
     for (int n = 1; n <= 50; ++n) {
-        EXPECT_EQ(state.state_used[n], 0);
+        EXPECT_FALSE(state.state_used[n]);
     }
 }
 

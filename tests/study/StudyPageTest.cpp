@@ -71,11 +71,11 @@ TEST(StudyPages, ReviewAgainStartsOverAtPageOne) {
     for (int p = 1; p <= 8; ++p) {
         open_study_page(state);
     }
-    state.state_used[4] = 1;
+    state.state_used[4] = true;
     review_again(state);
     EXPECT_EQ(state.rounds_played, 0);
-    EXPECT_EQ(state.state_used[4], 0);
-    EXPECT_EQ(state.switching_screens, flag_true);
+    EXPECT_FALSE(state.state_used[4]);
+    EXPECT_TRUE(state.switching_screens);
     const StudyPage page = open_study_page(state);
     EXPECT_EQ(page.page, 1);
     EXPECT_FALSE(page.last_page);
@@ -85,11 +85,11 @@ TEST(StudyPages, OpeningSetsTheSubjectNameGameModeAndClearsTheFlag) {
     GameState state = geography();
     state.subject_index = 6;
     state.game_mode = 5;
-    state.switching_screens = flag_true;
+    state.switching_screens = true;
     open_study_page(state);
     EXPECT_EQ(state.subject_name, "Rocky Mountain States");
     EXPECT_EQ(state.game_mode, 1);
-    EXPECT_EQ(state.switching_screens, flag_false);
+    EXPECT_FALSE(state.switching_screens);
     EXPECT_EQ(study_window_caption(state.subject_name),
               " Tallaroo            Level S Study           Rocky Mountain States");
 }
@@ -117,12 +117,12 @@ TEST(StudyPages, PlayFirstGameLevelLeavesForLevelOne) {
     GameState state = geography();
     state.level_number = 0;
     state.rounds_played = 50;
-    state.state_used[9] = 1;
+    state.state_used[9] = true;
     leave_for_first_level(state);
     EXPECT_EQ(state.level_number, 1);
     EXPECT_EQ(state.rounds_played, 0);
-    EXPECT_EQ(state.state_used[9], 0);
-    EXPECT_EQ(state.switching_screens, flag_true);
+    EXPECT_FALSE(state.state_used[9]);
+    EXPECT_TRUE(state.switching_screens);
 }
 
 struct WrapCase {

@@ -123,7 +123,7 @@ TEST_F(StudyScreenTest, NextEssayClosesAndReopensForTheNextPage) {
     auto next = open_screen();
     EXPECT_EQ(child<QLabel>(next.get(), "capsule_title_0")->text(), "CONNECTICUT");
     EXPECT_EQ(child<QLabel>(next.get(), "Problem_number_label")->text(), "Essay 2 of 50");
-    EXPECT_EQ(context.state.switching_screens, flag_false);
+    EXPECT_FALSE(context.state.switching_screens);
 }
 
 TEST_F(StudyScreenTest, EnterOnAFocusedButtonActsAsAClick) {
@@ -158,11 +158,11 @@ TEST_F(StudyScreenTest, TheLastPageOffersReviewAgainWhichStartsOver) {
     EXPECT_FALSE(button(last.get(), "play_again_command")
                      ->geometry()
                      .intersects(button(last.get(), "play_first_level_command")->geometry()));
-    context.state.state_used[3] = 1;
+    context.state.state_used[3] = true;
     click(button(last.get(), "play_again_command"));
     EXPECT_TRUE(fakes.messages.shown.empty());
     EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::Study});
-    EXPECT_EQ(context.state.state_used[3], 0);
+    EXPECT_FALSE(context.state.state_used[3]);
 
     auto first = open_screen();
     EXPECT_EQ(child<QLabel>(first.get(), "Problem_number_label")->text(), "Essay 1 of 50");

@@ -49,7 +49,7 @@ public:
 
     void close() {
         if (navigator_.screen) {
-            context_.state.switching_screens = flag_true;
+            context_.state.switching_screens = true;
             navigator_.screen->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     state.player_name = "Pat Tester";
-    state.sound_on = flag_false;
+    state.sound_on = false;
     Tour tour(context, navigator, out);
 
     // Level 1: the board, a right pair and then a wrong pair.

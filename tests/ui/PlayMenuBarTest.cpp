@@ -22,7 +22,7 @@ public:
     MenuScreen(ScreenId kind, ScreenContext& context) {
         PlayMenuBar::Hooks hooks;
         hooks.clear_running_values = [this] { ++cleared; };
-        hooks.set_closing_by_program = [this](int v) { closing_by_program = v; };
+        hooks.set_closing_by_program = [this](bool v) { closing_by_program = v; };
         hooks.closing_by_program = [this] { return closing_by_program; };
         bar = new PlayMenuBar(kind, context.play_context(), this, hooks);
     }
@@ -33,7 +33,7 @@ public:
 
     PlayMenuBar* bar = nullptr;
     int cleared = 0;
-    int closing_by_program = 0;
+    bool closing_by_program = false;
     int close_events = 0;
 };
 
@@ -47,7 +47,7 @@ struct MenuBarTest : ::testing::Test {
         context.state.level_number = 2;
         context.state.subject_index = 3;
         context.state.rounds_played = 4;
-        context.state.sound_on = flag_true;
+        context.state.sound_on = true;
         screen = std::make_unique<MenuScreen>(kind, context);
         screen->bar->update_check_marks();
         screen->show();
@@ -140,7 +140,7 @@ TEST_F(MenuBarTest, CheckMarksFollowTheGameState) {
 
     context.state.level_number = -1;
     context.state.subject_index = 0;
-    context.state.sound_on = flag_false;
+    context.state.sound_on = false;
     s.bar->update_check_marks();
     EXPECT_TRUE(s.bar->level_entry(0)->isChecked());
     EXPECT_FALSE(s.bar->level_entry(3)->isChecked());
@@ -152,13 +152,13 @@ TEST_F(MenuBarTest, CheckMarksFollowTheGameState) {
 TEST_F(MenuBarTest, SoundEntriesSwitchTheSoundAndMoveTheMark) {
     MenuScreen& s = open_screen(ScreenId::ScoreSummary);
     s.bar->sound_entry(1)->trigger();
-    EXPECT_EQ(context.state.sound_on, flag_false);
+    EXPECT_FALSE(context.state.sound_on);
     EXPECT_FALSE(s.bar->sound_entry(0)->isChecked());
     EXPECT_TRUE(s.bar->sound_entry(1)->isChecked());
     s.bar->sound_entry(1)->trigger(); // choosing the checked entry again keeps its mark
     EXPECT_TRUE(s.bar->sound_entry(1)->isChecked());
     s.bar->sound_entry(0)->trigger();
-    EXPECT_EQ(context.state.sound_on, flag_true);
+    EXPECT_TRUE(context.state.sound_on);
     EXPECT_TRUE(s.bar->sound_entry(0)->isChecked());
     EXPECT_FALSE(s.bar->sound_entry(1)->isChecked());
     EXPECT_TRUE(navigator.opened.empty());
@@ -177,7 +177,7 @@ TEST_F(MenuBarTest, LevelEntryStartsThatLevelOnItsScreenWithoutAsking) {
     for (ScreenId kind : all_kinds) {
         for (const Row& row : rows) {
             MenuScreen& s = open_screen(kind);
-            context.state.switching_screens = flag_false;
+            context.state.switching_screens = false;
             navigator.opened.clear();
             fakes.messages.shown.clear();
             s.bar->level_entry(row.entry)->trigger();
@@ -191,12 +191,12 @@ TEST_F(MenuBarTest, LevelEntryStartsThatLevelOnItsScreenWithoutAsking) {
             EXPECT_EQ(navigator.opened[0], row.expected);
             // Each screen marks its own close as the program's; the IQ test needs no mark.
             if (kind == ScreenId::ScoreSummary) {
-                EXPECT_EQ(s.closing_by_program, flag_true);
-                EXPECT_EQ(context.state.switching_screens, flag_false);
+                EXPECT_TRUE(s.closing_by_program);
+                EXPECT_FALSE(context.state.switching_screens);
             } else if (kind == ScreenId::IqTest) {
-                EXPECT_EQ(context.state.switching_screens, flag_false);
+                EXPECT_FALSE(context.state.switching_screens);
             } else {
-                EXPECT_EQ(context.state.switching_screens, flag_true);
+                EXPECT_TRUE(context.state.switching_screens);
             }
         }
     }
@@ -239,7 +239,7 @@ TEST_F(MenuBarTest, HelpEntriesCloseTheOpenHelpAndSetTheTopic) {
             {"instructions_menu", 0}, {"features_menu", 2}, {scoring, 1}, {"iq_test_menu", 3}};
         for (const Topic& t : topics) {
             MenuScreen& s = open_screen(kind);
-            context.state.switching_screens = flag_false;
+            context.state.switching_screens = false;
             navigator.opened.clear();
             navigator.help_closed = 0;
             action(t.entry)->trigger();
@@ -250,7 +250,7 @@ TEST_F(MenuBarTest, HelpEntriesCloseTheOpenHelpAndSetTheTopic) {
             EXPECT_TRUE(s.isVisible());
             const bool marks = kind == ScreenId::ThreeObject || kind == ScreenId::SixObject ||
                                kind == ScreenId::Study;
-            EXPECT_EQ(context.state.switching_screens, marks ? flag_true : flag_false);
+            EXPECT_EQ(context.state.switching_screens, marks);
         }
     }
 }
@@ -269,7 +269,7 @@ TEST_F(MenuBarTest, ExitAsksAndOnYesEndsOnTheGoodbyeScreen) {
         const char* exit_name = kind == ScreenId::ScoreSummary ? "Exit_menu" : "exit_menu";
         // No: nothing happens.
         MenuScreen& s = open_screen(kind);
-        context.state.switching_screens = flag_false;
+        context.state.switching_screens = false;
         navigator.opened.clear();
         fakes.messages.shown.clear();
         fakes.messages.answers = {MessageAnswer::No};
@@ -280,7 +280,7 @@ TEST_F(MenuBarTest, ExitAsksAndOnYesEndsOnTheGoodbyeScreen) {
         EXPECT_EQ(fakes.messages.shown[0].default_button, MessageAnswer::No);
         EXPECT_TRUE(s.isVisible());
         EXPECT_TRUE(navigator.opened.empty());
-        EXPECT_EQ(context.state.switching_screens, flag_false);
+        EXPECT_FALSE(context.state.switching_screens);
 
         // Yes: flag, close without a second question, goodbye.
         fakes.messages.answers = {MessageAnswer::Yes};
@@ -290,9 +290,9 @@ TEST_F(MenuBarTest, ExitAsksAndOnYesEndsOnTheGoodbyeScreen) {
         ASSERT_EQ(navigator.opened.size(), 1u);
         EXPECT_EQ(navigator.opened[0], ScreenId::Goodbye);
         if (kind == ScreenId::ScoreSummary) {
-            EXPECT_EQ(s.closing_by_program, flag_true);
+            EXPECT_TRUE(s.closing_by_program);
         } else {
-            EXPECT_EQ(context.state.switching_screens, flag_true);
+            EXPECT_TRUE(context.state.switching_screens);
         }
     }
 }
@@ -300,26 +300,26 @@ TEST_F(MenuBarTest, ExitAsksAndOnYesEndsOnTheGoodbyeScreen) {
 TEST_F(MenuBarTest, UserCloseFollowsEachScreensRule) {
     struct Row {
         ScreenId kind;
-        int switching_screens;
-        int closing_by_program;
+        bool switching_screens;
+        bool closing_by_program;
         MessageAnswer answer;
         bool asks;
         bool closes;
     };
     const Row rows[] = {
-        {ScreenId::ThreeObject, 0, 0, MessageAnswer::Yes, true, true},
-        {ScreenId::ThreeObject, 0, 0, MessageAnswer::No, true, false},
-        {ScreenId::ThreeObject, -1, 0, MessageAnswer::No, false, true},
-        {ScreenId::SixObject, 0, 0, MessageAnswer::No, true, false},
-        {ScreenId::SixObject, -1, 0, MessageAnswer::No, false, true},
-        {ScreenId::Study, 0, 0, MessageAnswer::Yes, true, true},
-        {ScreenId::Study, -1, 0, MessageAnswer::No, false, true},
-        {ScreenId::IqTest, 0, 0, MessageAnswer::No, false, true},
-        {ScreenId::ScoreSummary, 0, 0, MessageAnswer::No, true, false},
-        {ScreenId::ScoreSummary, 0, 0, MessageAnswer::Yes, true, true},
+        {ScreenId::ThreeObject, false, false, MessageAnswer::Yes, true, true},
+        {ScreenId::ThreeObject, false, false, MessageAnswer::No, true, false},
+        {ScreenId::ThreeObject, true, false, MessageAnswer::No, false, true},
+        {ScreenId::SixObject, false, false, MessageAnswer::No, true, false},
+        {ScreenId::SixObject, true, false, MessageAnswer::No, false, true},
+        {ScreenId::Study, false, false, MessageAnswer::Yes, true, true},
+        {ScreenId::Study, true, false, MessageAnswer::No, false, true},
+        {ScreenId::IqTest, false, false, MessageAnswer::No, false, true},
+        {ScreenId::ScoreSummary, false, false, MessageAnswer::No, true, false},
+        {ScreenId::ScoreSummary, false, false, MessageAnswer::Yes, true, true},
         // The summary listens to its own flag, not to the shared one.
-        {ScreenId::ScoreSummary, -1, 0, MessageAnswer::No, true, false},
-        {ScreenId::ScoreSummary, 0, -1, MessageAnswer::No, false, true},
+        {ScreenId::ScoreSummary, true, false, MessageAnswer::No, true, false},
+        {ScreenId::ScoreSummary, false, true, MessageAnswer::No, false, true},
     };
     for (const Row& row : rows) {
         MenuScreen& s = open_screen(row.kind);

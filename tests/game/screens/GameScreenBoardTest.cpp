@@ -44,7 +44,7 @@ TEST_F(GameScreenBoard, CardsStandOnTheBoardGridOfEachScreen) {
         EXPECT_EQ(frame(card_a(1))->shape_rect().topLeft() - c.frame_at,
                   QPoint(c.lefts[card_a(1) % columns], c.tops[card_a(1) / columns]));
         EXPECT_EQ(frame(card_a(1))->shape_rect().size(), c.frame);
-        context->state.switching_screens = flag_true;
+        context->state.switching_screens = true;
         screen().close();
         flush_deletes();
     }
@@ -64,7 +64,7 @@ TEST_F(GameScreenBoard, ThreeObjectPicturesShowAtTheirOwnSizeAndSixObjectPicture
     EXPECT_EQ(text_of(indexed("capsule_title", card_b(1))),
               from_cp1252(state().state_name[dealt(1)]));
 
-    context->state.switching_screens = flag_true;
+    context->state.switching_screens = true;
     screen().close();
     flush_deletes();
     start_game(4);

@@ -25,7 +25,7 @@ TEST_F(GameScreenMenus, MenuBarCarriesTheGameScreenCaptionsAndCheckMarks) {
     }
     EXPECT_TRUE(bar->sound_entry(0)->isChecked());
 
-    context->state.switching_screens = flag_true;
+    context->state.switching_screens = true;
     screen().close();
     flush_deletes();
     start_game(5);
@@ -78,7 +78,7 @@ TEST_F(GameScreenMenus, SubjectEntryStartsTheLevelAfreshOnTheNewSubject) {
 TEST_F(GameScreenMenus, SoundOffSilencesTheGameAndHoldsForTheNextScreen) {
     start_game(2);
     screen().menu_bar()->sound_entry(1)->trigger();
-    EXPECT_EQ(state().sound_on, flag_false);
+    EXPECT_FALSE(state().sound_on);
     EXPECT_TRUE(screen().menu_bar()->sound_entry(1)->isChecked());
     EXPECT_FALSE(screen().menu_bar()->sound_entry(0)->isChecked());
     click_card(card_a(1));
@@ -196,12 +196,12 @@ TEST(GameScreenFactory, TheProgramOpensEachGameScreenForItsLevels) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(app.window(ScreenId::ThreeObject), nullptr);
             ASSERT_NE(app.window(ScreenId::SixObject), nullptr);
-            app.context().state.switching_screens = flag_true;
+            app.context().state.switching_screens = true;
             app.window(ScreenId::SixObject)->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
-    app.context().state.switching_screens = flag_true;
+    app.context().state.switching_screens = true;
     app.window(ScreenId::SixObject)->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -224,7 +224,7 @@ TEST_F(GameScreenPlay, SixObjectRewardGrowsWithinTheWindowFromItsPlace) {
     answer_zany(true);
     QLabel* reward = label("reward");
     ASSERT_TRUE(reward->isVisible());
-    // CInt(0.3 x 515) rounds half to even; 0.75 x 780 across.
+    // 0.3 x 515 = 154.5 rounds half to even; 0.75 x 780 across.
     EXPECT_EQ(reward->geometry().topLeft(), QPoint(585, 154));
     tick1(4);
     EXPECT_TRUE(screen().board()->rect().contains(reward->geometry()));

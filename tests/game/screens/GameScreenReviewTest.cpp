@@ -222,7 +222,7 @@ TEST_F(GameScreenReview, ReopenedEssayStartsAgainWhereItsOpeningPlacesTheCaret) 
         click(essay);
         EXPECT_EQ(panel->caret_offset_in_view(), placed);
         EXPECT_EQ(panel->bold_text(), bold);
-        context->state.switching_screens = flag_true;
+        context->state.switching_screens = true;
         screen().close();
         flush_deletes();
     }
@@ -253,7 +253,7 @@ TEST_F(GameScreenReview, WholeGameEndsInGameOverAndShowScoresSummaryRecordsTheAv
     EXPECT_EQ(navigator.opened.size(), 2u);
     // The second round's window opened while the first still showed: no blank moment.
     EXPECT_EQ(navigator.game_windows_showing.back(), 1);
-    EXPECT_EQ(state().switching_screens, flag_false);
+    EXPECT_FALSE(state().switching_screens);
     EXPECT_EQ(text_of("Problem_number_label"), QStringLiteral("Round 2 of 2"));
     EXPECT_FALSE(shown("instruction_label"));
 

@@ -66,13 +66,13 @@ protected:
         }
         context = std::make_unique<ScreenContext>(fakes.services(), navigator);
         context->state = make_game_state();
-        context->state.sound_on = flag_true;
+        context->state.sound_on = true;
         navigator.context = context.get();
     }
 
     void TearDown() override {
         if (navigator.screen) {
-            context->state.switching_screens = flag_true;
+            context->state.switching_screens = true;
             navigator.screen->close();
         }
         flush_deletes();
