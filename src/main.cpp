@@ -1,25 +1,113 @@
+#include "BuildInfo.h"
 #include "content/Sounds.h"
 #include "platform/QtServices.h"
 #include "platform/RandomSource.h"
 #include "shell/App.h"
+#include "shell/CommandLine.h"
+#include "shell/PlayFolder.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <vector>
+
+namespace {
+
+QStringList arguments_of(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+// Chooses the play folder, makes it ready and makes it the working folder, before anything of
+// the game is read: from then on every file is opened by its bare name. Returns what went
+// wrong, empty when nothing did.
+std::string enter_play_folder(const QString& content_option) {
+    using namespace tallaroo;
+    std::error_code error;
+    PlayFolderInputs inputs;
+    inputs.working_folder = std::filesystem::current_path(error);
+    inputs.chosen_content = content_option.isEmpty()
+                                ? environment(content_folder_variable)
+                                : QFile::encodeName(content_option).toStdString();
+    inputs.installed_content =
+        installed_content_folder(running_program_file(), build_info::content_from_program);
+    inputs.xdg_data_home = environment("XDG_DATA_HOME");
+    inputs.home = home_folder();
+
+    const PlayFolder play = choose_play_folder(inputs);
+    if (!play.ok()) {
+        return play.error;
+    }
+    std::string problem = prepare_play_folder(play);
+    if (problem.empty()) {
+        std::filesystem::current_path(play.folder, error);
+        if (error) {
+            problem = "Tallaroo could not open its play folder \"" + play.folder.string() +
+                      "\": " + error.message() + ".";
+        }
+    }
+    return problem;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace tallaroo;
+    const CommandLine command =
+        parse_command_line(arguments_of(argc, argv), QString::fromLatin1(build_info::version));
+    switch (command.action) {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion:
+        std::fputs(command.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Action::Fail:
+        std::fprintf(stderr, "tallaroo: %s\nTry 'tallaroo --help' for more information.\n",
+                     command.text.toLocal8Bit().constData());
+        return 2;
+    case CommandLine::Action::Play:
+        break;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallaroo"));
+    QApplication::setApplicationVersion(QString::fromLatin1(build_info::version));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(build_info::app_id));
+    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(build_info::app_id)));
     apply_interface_fonts();
 
+    QtMessageBoxes messages;
+    if (const std::string problem = enter_play_folder(command.content_folder); !problem.empty()) {
+        messages.show(problem + "\n\nTallaroo will now close.", "Tallaroo cannot start",
+                      MessageIcon::Critical, MessageButtons::Ok, MessageAnswer::Ok);
+        return 1;
+    }
+
+    // The sounds are loaded from the play folder.
     QtClock clock;
     StdRandomSource random;
     QtSoundPlayer sound(std::vector<std::string>(all_sound_files.begin(), all_sound_files.end()));
     QtPrinter printer;
-    QtMessageBoxes messages;
 
     App shell(Services{clock, random, sound, printer, messages});
+    if (command.report_screens) {
+        shell.report_screens_to([](const QString& screen) {
+            std::printf("%s\n", screen.toLocal8Bit().constData());
+            std::fflush(stdout);
+        });
+    }
     if (!shell.start()) {
         return 0;
     }

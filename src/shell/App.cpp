@@ -3,6 +3,7 @@
 #include "StartupScreen.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 namespace tallaroo {
 
@@ -20,8 +21,15 @@ bool App::start() {
         return false;
     }
     splash_->show();
+    if (report_) {
+        report_(splash_->objectName());
+    }
     splash_->timer().start();
     return true;
+}
+
+void App::report_screens_to(std::function<void(const QString&)> report) {
+    report_ = std::move(report);
 }
 
 StartupScreen* App::splash() const {
@@ -53,9 +61,13 @@ void App::open(ScreenId screen) {
     }
     widget->setAttribute(Qt::WA_DeleteOnClose);
     windows_[screen] = widget;
+    const QString name = widget->objectName();
     widget->show();
     widget->raise();
     widget->activateWindow();
+    if (report_) {
+        report_(name);
+    }
 }
 
 void App::close_help() {

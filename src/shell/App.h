@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -29,6 +30,9 @@ public:
     bool help_open() const override;
     void end_program() override;
 
+    // Told the object name of each screen as it is shown, the splash screen included.
+    void report_screens_to(std::function<void(const QString&)> report);
+
     ScreenContext& context() { return context_; }
     ScreenFactory& screens() { return screens_; }
     StartupScreen* splash() const;
@@ -40,6 +44,7 @@ private:
     ScreenFactory screens_;
     std::unique_ptr<StartupScreen> splash_;
     std::map<ScreenId, QPointer<QWidget>> windows_;
+    std::function<void(const QString&)> report_;
 };
 
 } // namespace tallaroo

@@ -6,6 +6,8 @@
 #include "state/GameState.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace tallaroo {
 
@@ -48,6 +50,16 @@ const std::string& font_message_text() {
     return text;
 }
 
+namespace {
+
+// Files are opened by bare name, so the play folder is the working folder.
+std::string play_folder_name() {
+    std::error_code error;
+    return std::filesystem::current_path(error).string();
+}
+
+} // namespace
+
 StartupLoad load_game_state(GameState& state) {
     StartupLoad result;
     set_fixed_geography(state);
@@ -56,8 +68,8 @@ StartupLoad load_game_state(GameState& state) {
         result.error_title = "Tallaroo cannot start";
         result.error_text = std::string("The clue catalogue ") + catalogue_file_name +
                             " could not be read: " + describe(catalogue.file_status) +
-                            ". It must lie in the folder Tallaroo is started from.\n\n"
-                            "Tallaroo will now close.";
+                            ". It must lie in the play folder, " + play_folder_name() +
+                            ".\n\nTallaroo will now close.";
         return result;
     }
     if (!catalogue.usable()) {
@@ -76,9 +88,9 @@ StartupLoad load_game_state(GameState& state) {
     if (history != FileStatus::Ok) {
         result.error_title = "Tallaroo cannot start";
         result.error_text = std::string("The score history file ") + history_file_name +
-                            " could neither be created nor read in the folder Tallaroo is "
-                            "started from: " +
-                            describe(history) + ".\n\nTallaroo will now close.";
+                            " could neither be created nor read in the play folder, " +
+                            play_folder_name() + ": " + describe(history) +
+                            ".\n\nTallaroo will now close.";
         return result;
     }
     result.ok = true;

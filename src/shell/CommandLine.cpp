@@ -1,0 +1,124 @@
+#include "CommandLine.h"
+
+#include "PlayFolder.h"
+#include "content/ClueCatalogue.h"
+#include "scores/ScoreHistory.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+namespace tallaroo {
+
+namespace {
+
+// The toolkit's generic options, which the application object takes out of the arguments.
+void add_toolkit_options(QCommandLineParser& parser) {
+    const char* with_value[] = {"platform",
+                                "platformpluginpath",
+                                "platformtheme",
+                                "plugin",
+                                "qwindowgeometry",
+                                "qwindowicon",
+                                "qwindowtitle",
+                                "display",
+                                "geometry",
+                                "style",
+                                "stylesheet",
+                                "session",
+                                "name",
+                                "title",
+                                "qmljsdebugger",
+                                "visual"};
+    const char* flags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    for (const char* name : with_value) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+} // namespace
+
+CommandLine parse_command_line(const QStringList& arguments, const QString& version) {
+    QCommandLineParser parser;
+    // The toolkit's options start with one dash: read every option as a long one.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // Wrapped by hand: the parser wraps the options only.
+    parser.setApplicationDescription(
+        QStringLiteral("Tallaroo, a quiz game about the fifty United States: read the state\n"
+                       "essays, play the matching game in seven levels or take the IQ test.\n"
+                       "\n"
+                       "Started from a folder that holds the clue catalogue (%1),\n"
+                       "Tallaroo plays in that folder. Started anywhere else, it plays in\n"
+                       "${XDG_DATA_HOME:-~/.local/share}/tallaroo, with the installed content\n"
+                       "linked in. The score history (%2) is kept in the folder it plays in.")
+            .arg(QString::fromLatin1(catalogue_file_name), QString::fromLatin1(history_file_name)));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help and ends."));
+    const QCommandLineOption show_version({QStringLiteral("v"), QStringLiteral("version")},
+                                          QStringLiteral("Shows the version and ends."));
+    const QCommandLineOption content(
+        QStringLiteral("content"),
+        QStringLiteral("Plays on the clue catalogue, essays, pictures and sounds in <folder> (a "
+                       "teacher's own clue set, say); a file it lacks comes from the installed "
+                       "content. The score history stays in the play folder. The environment "
+                       "variable %1 does the same.")
+            .arg(QString::fromLatin1(content_folder_variable)),
+        QStringLiteral("folder"));
+    const QCommandLineOption report_screens(
+        QStringLiteral("report-screens"),
+        QStringLiteral("Writes the name of each screen to standard output as it opens, for "
+                       "scripts that check the program."));
+    parser.addOption(help);
+    parser.addOption(show_version);
+    parser.addOption(content);
+    parser.addOption(report_screens);
+    add_toolkit_options(parser);
+
+    CommandLine command;
+    if (!parser.parse(arguments)) {
+        command.action = CommandLine::Action::Fail;
+        command.text = parser.errorText();
+        return command;
+    }
+    if (parser.isSet(help)) {
+        command.action = CommandLine::Action::ShowHelp;
+        command.text = parser.helpText();
+        // Without an application object the parser cannot know the program's name.
+        command.text.replace(QStringLiteral("<executable_name>"), QStringLiteral("tallaroo"));
+        return command;
+    }
+    if (parser.isSet(show_version)) {
+        command.action = CommandLine::Action::ShowVersion;
+        command.text = QStringLiteral("tallaroo %1\n"
+                                      "Copyright (C) 2026 Kestrand Software\n"
+                                      "\n"
+                                      "The program is under the MIT licence, its content under "
+                                      "CC BY 4.0.\n")
+                           .arg(version);
+        return command;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        command.action = CommandLine::Action::Fail;
+        command.text = QStringLiteral("Tallaroo takes no file names: %1")
+                           .arg(parser.positionalArguments().join(QLatin1Char(' ')));
+        return command;
+    }
+    if (parser.isSet(content)) {
+        command.content_folder = parser.value(content);
+        if (command.content_folder.isEmpty()) {
+            command.action = CommandLine::Action::Fail;
+            command.text = QStringLiteral("--content needs the name of a folder.");
+            return command;
+        }
+    }
+    command.report_screens = parser.isSet(report_screens);
+    return command;
+}
+
+} // namespace tallaroo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tallaroo {
+
+// What the command line asks for. It is read before the application object exists, so that
+// --help and --version work without a display; the toolkit's own options (-platform, -style
+// and the like) are let through for it.
+struct CommandLine {
+    enum class Action { Play, ShowHelp, ShowVersion, Fail };
+
+    Action action = Action::Play;
+    QString content_folder; // --content, empty when not given
+    bool report_screens = false;
+    QString text; // the help or version text, or what is wrong with the command line
+};
+
+// arguments: the program's name first, as main() gets them.
+CommandLine parse_command_line(const QStringList& arguments, const QString& version);
+
+} // namespace tallaroo
