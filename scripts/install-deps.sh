@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tallaroo needs to build, run and test.
+# Installs the Debian packages Tallaroo needs to build, run and test; with --package also
+# what building and checking its Debian package needs.
 # Idempotent: does nothing when everything is already there.
 set -euo pipefail
 
@@ -12,7 +13,11 @@ packages=(
   xvfb x11-utils xauth
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0 xdotool
   python3
+  help2man desktop-file-utils appstream
 )
+if [ "${1:-}" = --package ]; then
+  packages+=(dpkg-dev file lintian)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
