@@ -1,111 +1,16 @@
 #include "PlayMenuBar.h"
 
+#include "PlayMenus.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <array>
 
 namespace tallaroo {
 
 namespace {
-
-struct MenuNames {
-    const char* level_title;
-    const char* subject_title;
-    const char* settings_name;
-    const char* settings_title;
-    const char* sound_name;
-    const char* sound_entry_name;
-    const char* help_name;
-    const char* help_title;
-    const char* scoring_name;
-    const char* exit_name;
-    const char* iq_entry_caption;
-};
-
-MenuNames names_for(ScreenId kind) {
-    switch (kind) {
-    case ScreenId::ThreeObject:
-    case ScreenId::Study:
-        return {"Level ",
-                "Subject ",
-                "settings_m",
-                "Settings ",
-                "sound_m",
-                "sound_menu",
-                "help_m",
-                "Help ",
-                "scoring_menu",
-                "exit_menu",
-                "IQ Test - Answer 20 Questions"};
-    case ScreenId::SixObject:
-        return {"Level",
-                "Subject",
-                "settings_m",
-                "Settings",
-                "sound_m",
-                "sound_menu",
-                "help_m",
-                "Help",
-                "scoring_menu",
-                "exit_menu",
-                "IQ Test - 20 Questions"};
-    case ScreenId::IqTest:
-        return {"Level",
-                "Subject",
-                "settings_m",
-                "Settings",
-                "sound_m",
-                "sound_menu",
-                "help_m",
-                "Help",
-                "scoring_menu",
-                "exit_menu",
-                "IQ Test - Answer 20 multiple-choice questions"};
-    case ScreenId::ScoreSummary:
-    default:
-        break;
-    }
-    return {"Level",        "Subject Area",       "settings_menu", "Settings",
-            "sound_menu",   "sound_control_menu", "Help_menu",     "Help",
-            "Scoring_menu", "Exit_menu",          "IQ Test"};
-}
-
-constexpr std::array<const char*, 8> game_level_captions = {
-    "Level S - Study State Essays",
-    "Level 1 - Match 3 pictures to names",
-    "Level 2 - Match 3 pictures with names to clues",
-    "Level 3 - Match 3 pictures to clues",
-    "Level 4 - Match 6 pictures with names to clues",
-    "Level 5 - Match 6 pictures to clues",
-    "Level 6 - Match 3 clues to 3 different clues, then select name",
-    "Level 7- Match 6 clues to 6 different clues, then select name",
-};
-
-QString subject_caption(ScreenId kind, int index) {
-    switch (index) {
-    case 0:
-        return QStringLiteral("All States");
-    case 1:
-        return QStringLiteral("New England and Middle Atlantic States");
-    case 2:
-        return QStringLiteral("South Atlantic States");
-    case 3:
-        return QStringLiteral("South Central States");
-    case 4:
-        return kind == ScreenId::Study ? QStringLiteral("North Central States Part One")
-                                       : QStringLiteral("North Central  States Part One");
-    case 5:
-        return kind == ScreenId::Study ? QStringLiteral("North Central States Part Two")
-                                       : QStringLiteral("North Central  States Part Two");
-    case 6:
-        return QStringLiteral("Rocky Mountain States");
-    default:
-        return QStringLiteral("Pacific States and Southwestern States");
-    }
-}
 
 QString indexed(const char* name, int index) {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
@@ -116,14 +21,12 @@ QString indexed(const char* name, int index) {
 PlayMenuBar::PlayMenuBar(ScreenId kind, PlayContext context, QWidget* screen, Hooks hooks)
     : QMenuBar(screen), kind_(kind), context_(context), screen_(screen), hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("menu_bar"));
-    const MenuNames names = names_for(kind);
+    const PlayMenuNames names = play_menu_names(kind);
 
     QMenu* level_menu = addMenu(QString::fromLatin1(names.level_title));
     level_menu->setObjectName(QStringLiteral("level_m"));
-    for (int e = 0; e < 9; ++e) {
-        const QString caption = e == 0 ? QString::fromLatin1(names.iq_entry_caption)
-                                       : QString::fromLatin1(game_level_captions[e - 1]);
-        QAction* entry = level_menu->addAction(caption);
+    for (int e = 0; e < level_entry_count; ++e) {
+        QAction* entry = level_menu->addAction(QString::fromLatin1(level_entry_caption(kind, e)));
         entry->setObjectName(indexed("level_menu", e));
         entry->setCheckable(true);
         connect(entry, &QAction::triggered, this, [this, e] { choose_level(e); });
@@ -132,8 +35,9 @@ PlayMenuBar::PlayMenuBar(ScreenId kind, PlayContext context, QWidget* screen, Ho
 
     QMenu* subject_menu = addMenu(QString::fromLatin1(names.subject_title));
     subject_menu->setObjectName(QStringLiteral("subject_m"));
-    for (int k = 0; k < 8; ++k) {
-        QAction* entry = subject_menu->addAction(subject_caption(kind, k));
+    for (int k = 0; k < subject_entry_count; ++k) {
+        QAction* entry =
+            subject_menu->addAction(QString::fromLatin1(subject_entry_caption(kind, k)));
         entry->setObjectName(indexed("subject_menu", k));
         entry->setCheckable(true);
         connect(entry, &QAction::triggered, this, [this, k] { choose_subject(k); });
@@ -155,18 +59,7 @@ PlayMenuBar::PlayMenuBar(ScreenId kind, PlayContext context, QWidget* screen, Ho
 
     QMenu* help_menu = addMenu(QString::fromLatin1(names.help_title));
     help_menu->setObjectName(QString::fromLatin1(names.help_name));
-    struct HelpEntry {
-        const char* name;
-        const char* caption;
-        int topic;
-    };
-    const std::array<HelpEntry, 4> help_entries = {{
-        {"instructions_menu", "Game Instructions", 0},
-        {"features_menu", "Game Features", 2},
-        {names.scoring_name, "Game Scoring", 1},
-        {"iq_test_menu", "IQ Test", 3},
-    }};
-    for (const HelpEntry& h : help_entries) {
+    for (const PlayHelpEntry& h : play_help_entries(kind)) {
         QAction* entry = help_menu->addAction(QString::fromLatin1(h.caption));
         entry->setObjectName(QString::fromLatin1(h.name));
         const int topic = h.topic;
@@ -186,10 +79,10 @@ void PlayMenuBar::update_check_marks() {
     const GameState& state = context_.state;
     sounds_[0]->setChecked(state.sound_on);
     sounds_[1]->setChecked(!state.sound_on);
-    for (int e = 0; e < 9; ++e) {
+    for (int e = 0; e < level_entry_count; ++e) {
         levels_[e]->setChecked(e == state.level_number + 1);
     }
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < subject_entry_count; ++k) {
         subjects_[k]->setChecked(k == state.subject_index);
     }
 }
@@ -205,20 +98,16 @@ QAction* PlayMenuBar::sound_entry(int index) const {
 }
 
 void PlayMenuBar::set_program_closing_flag(bool for_exit) {
-    switch (kind_) {
-    case ScreenId::ScoreSummary:
+    switch (program_close_mark(kind_, for_exit)) {
+    case CloseMark::ScreenOwnFlag:
         if (hooks_.set_closing_by_program) {
             hooks_.set_closing_by_program(true);
         }
         break;
-    case ScreenId::IqTest:
-        // The IQ test closes without a question anyway; only Exit marks it.
-        if (for_exit) {
-            context_.state.switching_screens = true;
-        }
-        break;
-    default:
+    case CloseMark::SwitchingScreens:
         context_.state.switching_screens = true;
+        break;
+    case CloseMark::None:
         break;
     }
 }
@@ -253,8 +142,7 @@ void PlayMenuBar::choose_sound(bool on) {
 void PlayMenuBar::choose_help(int topic) {
     context_.navigator.close_help();
     context_.state.help_topic = topic;
-    if (kind_ == ScreenId::ThreeObject || kind_ == ScreenId::SixObject ||
-        kind_ == ScreenId::Study) {
+    if (help_marks_switching(kind_)) {
         context_.state.switching_screens = true;
     }
     context_.navigator.open(ScreenId::Help);
@@ -269,19 +157,9 @@ void PlayMenuBar::choose_exit() {
     context_.navigator.open(ScreenId::Goodbye);
 }
 
-bool PlayMenuBar::user_close_asks() const {
-    switch (kind_) {
-    case ScreenId::IqTest:
-        return false;
-    case ScreenId::ScoreSummary:
-        return !hooks_.closing_by_program || !hooks_.closing_by_program();
-    default:
-        return !context_.state.switching_screens;
-    }
-}
-
 void PlayMenuBar::handle_close_event(QCloseEvent* event) {
-    if (!user_close_asks()) {
+    const bool own_flag = hooks_.closing_by_program && hooks_.closing_by_program();
+    if (!user_close_asks(kind_, context_.state.switching_screens, own_flag)) {
         event->accept();
         return;
     }

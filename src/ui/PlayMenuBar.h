@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PlayContext.h"
+#include "PlayMenus.h"
 #include "state/ScreenId.h"
 
 #include <QColor>
@@ -54,14 +55,13 @@ private:
     void switch_to_level_screen();
     // The flag that tells the screen's close handler the program is closing it.
     void set_program_closing_flag(bool for_exit);
-    bool user_close_asks() const;
 
     ScreenId kind_;
     PlayContext context_;
     QWidget* screen_;
     Hooks hooks_;
-    QAction* levels_[9] = {};
-    QAction* subjects_[8] = {};
+    QAction* levels_[level_entry_count] = {};
+    QAction* subjects_[subject_entry_count] = {};
     QAction* sounds_[2] = {};
 };
 
