@@ -518,11 +518,8 @@ void GameScreenWindow::apply_essay_box(int index, const EssayBoxView& view) {
         return;
     }
     set_geometry(box, to_rect(view.rect));
-    // The game's right margin is the width of the text from the box's left edge; the box
-    // keeps the rest free beside its scroll bar.
-    const int scroll_bar = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int margin =
-        std::max(0, box->width() - static_cast<int>(std::lround(view.right_margin)) - scroll_bar);
+    // The game gives its right margin as the width of the text from the box's left edge.
+    const int margin = box->width() - static_cast<int>(std::lround(view.right_margin));
     EssayShown& shown = essay_shown_[index];
     if (shown.margin != margin) {
         box->set_right_margin(margin);

@@ -2,12 +2,15 @@
 
 #include "Widgets.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTimer>
+#include <cmath>
 
 namespace tallaroo {
 
@@ -54,10 +57,12 @@ void RichTextBox::set_right_margin(int pixels) {
 }
 
 void RichTextBox::apply_right_margin() {
-    // A margin of the document's own frame keeps the text off the edge without leaving an
-    // empty strip between the text and the scroll bar.
+    // The margin is counted from the box's right edge, so the scroll bar takes its share of
+    // it; the rest is a margin of the document's own frame, which keeps the text off the edge
+    // without leaving an empty strip between the text and the scroll bar.
+    const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     QTextFrameFormat format = document()->rootFrame()->frameFormat();
-    format.setRightMargin(right_margin_);
+    format.setRightMargin(std::max(0, right_margin_ - scroll_bar));
     document()->rootFrame()->setFrameFormat(format);
 }
 
@@ -96,24 +101,71 @@ void RichTextBox::reveal_bold() {
     if (bold_from_ < 0 || !caret_placed_) {
         return;
     }
-    // The caret alone can leave the clue's sentence just below the visible lines.
+    // The caret alone can leave the clue's sentence just below the visible lines. The box
+    // then scrolls on by whole lines, so the top line is never cut in half, and not at all
+    // while the sentence is wholly in view.
+    QScrollBar* bar = verticalScrollBar();
+    const int value = bar->value();
     QTextCursor probe(document());
     probe.setPosition(bold_from_);
-    const QRect first = cursorRect(probe);
+    const int first_top = cursorRect(probe).top() + value; // document coordinates
     probe.setPosition(bold_to_);
-    const QRect last = cursorRect(probe);
-    const int margin = 4;
+    const int last_bottom = cursorRect(probe).bottom() + value;
     const int height = viewport()->height();
-    int delta = 0;
-    if (last.bottom() > height - margin) {
-        delta = last.bottom() - (height - margin);
+    int target = value;
+    if (last_bottom >= value + height) {
+        target = line_top_at_or_after(last_bottom - height + 1);
     }
     // A sentence taller than the box shows its start.
-    if (first.top() - delta < 0) {
-        delta = first.top() - margin;
+    if (first_top < target) {
+        target = line_top_at_or_before(first_top);
     }
-    if (delta != 0) {
-        verticalScrollBar()->setValue(verticalScrollBar()->value() + delta);
+    if (target == value && value > 0) {
+        // The caret's own scrolling may have cut the top line: show it whole when the
+        // sentence stays in view, else hide the cut part.
+        const int whole = line_top_at_or_before(value);
+        target = last_bottom < whole + height ? whole : line_top_at_or_after(value);
+        if (first_top < target) {
+            target = value;
+        }
+    }
+    if (target != value) {
+        bar->setValue(target);
+    }
+}
+
+int RichTextBox::line_top_at_or_before(int y) const {
+    int best = 0;
+    for_each_line_top([&](int top) {
+        if (top <= y) {
+            best = top;
+        }
+    });
+    return best;
+}
+
+int RichTextBox::line_top_at_or_after(int y) const {
+    int best = -1;
+    for_each_line_top([&](int top) {
+        if (top >= y && best < 0) {
+            best = top;
+        }
+    });
+    return best < 0 ? y : best;
+}
+
+template <typename Visit> void RichTextBox::for_each_line_top(Visit visit) const {
+    // Scrolling to a line's top leaves the line before it wholly out of view; the first line
+    // is shown whole at scroll 0, with the document's margin above it.
+    bool first = true;
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QRectF block_rect = layout->blockBoundingRect(block);
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            visit(first ? 0 : static_cast<int>(std::ceil(block_rect.top() + lines->lineAt(i).y())));
+            first = false;
+        }
     }
 }
 

@@ -16,7 +16,8 @@ public:
     // Replaces the text (CP-1252 bytes) and clears any bold.
     void set_view_text(const std::string& cp1252_text);
     const std::string& view_text() const { return view_; }
-    // The right margin inside the box, in pixels.
+    // The right margin inside the box's width, in pixels: the text ends this far short of
+    // the box's right edge, the scroll bar included.
     void set_right_margin(int pixels);
     void set_back_colour(const QColor& colour);
     // Makes the range bold; a zero length does nothing.
@@ -39,6 +40,10 @@ protected:
 private:
     void apply_right_margin();
     void reveal_bold();
+    // Scroll values that put a whole line at the top of the box (document coordinates).
+    int line_top_at_or_before(int y) const;
+    int line_top_at_or_after(int y) const;
+    template <typename Visit> void for_each_line_top(Visit visit) const;
 
     std::string view_;
     int right_margin_ = 0;

@@ -5,8 +5,12 @@
 #include "ui/Widgets.h"
 
 #include <QCoreApplication>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace tallaroo {
 namespace {
@@ -66,6 +70,96 @@ TEST(RichTextBox, CaretPlacementKeepsTheBoldSentenceInView) {
         EXPECT_EQ(box.caret_offset_in_view(),
                   std::min<int>(where.paragraph_offset + c.caret_past_offset,
                                 static_cast<int>(box.view_text().size())));
+    }
+}
+
+std::vector<std::string> numbered_essay() {
+    std::vector<std::string> essay;
+    for (int p = 0; p < 8; ++p) {
+        std::string paragraph;
+        for (int s = 0; s < 6; ++s) {
+            paragraph += (s ? " " : "") + std::string("Sentence number ") + std::to_string(s + 1) +
+                         " of paragraph " + std::to_string(p + 1) + " is here.";
+        }
+        essay.push_back(paragraph);
+    }
+    return essay;
+}
+
+// The tops of the box's text lines in document coordinates, found by walking the caret.
+std::set<int> line_tops(const RichTextBox& box) {
+    std::set<int> tops;
+    const int value = box.verticalScrollBar()->value();
+    QTextCursor probe(box.document());
+    for (int position = 0; position < box.document()->characterCount(); ++position) {
+        probe.setPosition(position);
+        tops.insert(box.cursorRect(probe).top() + value);
+    }
+    return tops;
+}
+
+TEST(RichTextBox, ScrollsByWholeLinesAndStaysAtTheTopWhileTheBoldSentenceFits) {
+    const auto essay = numbered_essay();
+    for (int height = 50; height <= 170; height += 3) {
+        for (const auto& [paragraph, sentence] :
+             {std::pair{1, 1}, {1, 2}, {1, 3}, {1, 6}, {3, 2}, {6, 6}, {8, 4}}) {
+            RichTextBox box;
+            box.resize(260, height);
+            box.show();
+            box.set_view_text(build_essay_view(essay));
+            const SentenceLocation where = locate_sentence(essay, paragraph, sentence);
+            box.make_bold(where.start, where.length);
+            // Where the sentence's end lies with the box at its top.
+            QTextCursor end(box.document());
+            end.setPosition(
+                RichTextBox::view_offset_to_position(box.view_text(), where.start + where.length));
+            const int bottom_at_top =
+                box.cursorRect(end).bottom() + box.verticalScrollBar()->value();
+            box.place_caret(where.paragraph_offset);
+            const int value = box.verticalScrollBar()->value();
+            const std::string at = std::to_string(height) + " px, sentence " +
+                                   std::to_string(paragraph) + "/" + std::to_string(sentence);
+            if (paragraph == 1 && bottom_at_top < box.viewport()->height()) {
+                EXPECT_EQ(value, 0) << at;
+            }
+            if (value != 0) {
+                // The top line is whole: the box is scrolled to the top of one of its lines.
+                const std::set<int> tops = line_tops(box);
+                EXPECT_TRUE(tops.count(value) == 1) << at << ", scrolled to " << value;
+            }
+            if (box.viewport()->height() > 3 * box.fontMetrics().lineSpacing()) {
+                EXPECT_TRUE(box.bold_in_view()) << at;
+            }
+        }
+    }
+}
+
+TEST(RichTextBox, RightMarginIsCountedFromTheBoxsRightEdgeScrollBarIncluded) {
+    // One-letter words in a small font wrap within a few pixels of the limit, so text that
+    // wraps a scroll bar's width short shows.
+    std::string text;
+    for (int i = 0; i < 900; ++i) {
+        text += "a ";
+    }
+    for (const int margin : {20, 30, 60}) {
+        RichTextBox box;
+        box.resize(300, 120);
+        box.setFont(make_font(QStringLiteral("Arial"), 7.5));
+        box.set_right_margin(margin);
+        box.show();
+        box.set_view_text(text);
+        ASSERT_TRUE(box.verticalScrollBar()->isVisible());
+        const int limit = box.width() - margin;
+        int widest = 0;
+        QTextCursor probe(box.document());
+        for (int position = 0; position < box.document()->characterCount() - 1; ++position) {
+            probe.setPosition(position + 1);
+            widest =
+                std::max(widest, box.viewport()->mapTo(&box, box.cursorRect(probe).topLeft()).x());
+        }
+        EXPECT_LE(widest, limit) << "margin " << margin;
+        EXPECT_GE(widest, limit - box.fontMetrics().horizontalAdvance(QStringLiteral("a a")))
+            << "margin " << margin;
     }
 }
 
