@@ -5,6 +5,7 @@
 #include "ui/Widgets.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -63,7 +64,10 @@ GoodbyeScreen::GoodbyeScreen(ScreenContext& context, QWidget* parent)
         top += 38;
     }
 
+    setWindowModality(Qt::ApplicationModal);
+
     auto* exit = new QPushButton(QStringLiteral("Exit"), this);
+    exit_ = exit;
     exit->setObjectName(QStringLiteral("CONTINUE_COMMAND"));
     exit->setFont(make_font(QStringLiteral("Arial"), 9.75));
     exit->setStyleSheet(QStringLiteral("QPushButton { background: #c0c0c0; color: black; "
@@ -78,6 +82,20 @@ GoodbyeScreen::GoodbyeScreen(ScreenContext& context, QWidget* parent)
 void GoodbyeScreen::closeEvent(QCloseEvent* event) {
     event->accept();
     context_.navigator.end_program();
+}
+
+void GoodbyeScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        exit_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void GoodbyeScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    activateWindow();
+    exit_->setFocus(Qt::OtherFocusReason);
 }
 
 void GoodbyeScreen::paintEvent(QPaintEvent*) {

@@ -2,12 +2,15 @@
 
 #include <QWidget>
 
+class QPushButton;
+
 namespace tallaroo {
 
 struct ScreenContext;
 
 // The last screen of every orderly end: leaving it, by "Exit" or the close box, ends the
-// program at once.
+// program at once. It is application-modal, so nothing but leaving is possible once it
+// shows, and "Exit" is its default button: Enter leaves at once.
 class GoodbyeScreen : public QWidget {
     Q_OBJECT
 public:
@@ -16,9 +19,12 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     ScreenContext& context_;
+    QPushButton* exit_ = nullptr;
 };
 
 // The goodbye picture, with a painted stand-in when the program carries none.

@@ -336,6 +336,44 @@ TEST_F(EndToEnd, TheProgramRunsOnWhileScreensReplaceEachOtherUntilGoodbyeIsLeft)
     EXPECT_EQ(fakes.messages.shown.size(), 1u);
 }
 
+TEST_F(EndToEnd, TheGoodbyeScreenBlocksTheWelcomeBehindItAndLeavesOnEnter) {
+    ASSERT_TRUE(app.start());
+    app.splash()->timer().stop();
+    fakes.messages.answers = {MessageAnswer::Yes};
+    bool blocked = false;
+    const auto [ran, code] = run_in_event_loop({
+        [&] {
+            for (int i = 0; i < 3; ++i) {
+                app.splash()->tick();
+            }
+        },
+        [&] {
+            auto* box = app.window(ScreenId::SignIn)->findChild<QLineEdit*>("player_name_textbox");
+            QTest::keyClicks(box, "Lee");
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        [&] { app.window(ScreenId::Welcome)->findChild<QAction*>("exit_menu")->trigger(); },
+        [&] {
+            QWidget* goodbye = app.window(ScreenId::Goodbye);
+            ASSERT_NE(goodbye, nullptr);
+            EXPECT_EQ(QApplication::activeModalWidget(), goodbye);
+            // A level 1 game chosen on the welcome screen behind it does not start. The click
+            // goes in through the window, as a real one does, where modality applies.
+            QWidget* welcome = app.window(ScreenId::Welcome);
+            auto* level_one = welcome->findChild<QRadioButton*>("activity_optionbutton_1");
+            QTest::mouseClick(welcome->windowHandle(), Qt::LeftButton, {},
+                              level_one->mapTo(welcome, level_one->rect().center()));
+            settle();
+            blocked = app.window(ScreenId::ThreeObject) == nullptr;
+            // Enter works at once, with no Tab first.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        },
+    });
+    EXPECT_TRUE(blocked);
+    EXPECT_EQ(ran, 4);
+    EXPECT_EQ(code, 0);
+}
+
 TEST_F(EndToEnd, ClosingTheLastWindowEndsTheProgramWithoutGoodbye) {
     ASSERT_TRUE(app.start());
     app.splash()->timer().stop();
