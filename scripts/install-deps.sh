@@ -12,6 +12,7 @@ packages=(
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core fontconfig
   xvfb x11-utils xauth
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0 xdotool
+  poppler-utils
   python3
   help2man desktop-file-utils appstream
 )

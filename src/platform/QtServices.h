@@ -6,6 +6,7 @@
 #include "SoundPlayer.h"
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QString>
 #include <map>
 #include <memory>
@@ -47,6 +48,12 @@ private:
 bool wav_file_is_sound(const QString& path);
 
 // Prints to the default printer, or to a PDF file when one is given (used by tests).
+// Printouts are set in a serif at 12 points with margins of 20 mm on the printer's own
+// page size.
+constexpr double print_font_points = 12;
+constexpr double print_margin_mm = 20;
+QFont print_font();
+
 class QtPrinter : public Printer {
 public:
     QtPrinter() = default;
