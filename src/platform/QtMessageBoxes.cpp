@@ -1,15 +1,44 @@
 #include "QtServices.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <memory>
 
 namespace tallaroo {
 
-MessageAnswer QtMessageBoxes::show(const std::string& text, const std::string& title,
-                                   MessageIcon icon, MessageButtons buttons,
-                                   MessageAnswer default_button) {
-    QMessageBox box(QApplication::activeWindow());
+void keep_lines_whole(QMessageBox& box) {
+    // The box would wrap at half the screen's width; the messages come broken into lines
+    // already, so the text is given the width of its longest line, as far as the screen has
+    // room beside the icon.
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) {
+        return;
+    }
+    // The label takes the box's font only once polished.
+    box.ensurePolished();
+    label->ensurePolished();
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : box.text().split(QChar('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    const QScreen* screen =
+        box.screen() != nullptr ? box.screen() : QGuiApplication::primaryScreen();
+    const int room = screen != nullptr ? screen->availableGeometry().width() - 120 : widest;
+    label->setMinimumWidth(std::min(widest + 2, room));
+}
+
+std::unique_ptr<QMessageBox> make_message_box(const std::string& text, const std::string& title,
+                                              MessageIcon icon, MessageButtons buttons,
+                                              MessageAnswer default_button) {
+    auto owned = std::make_unique<QMessageBox>(QApplication::activeWindow());
+    QMessageBox& box = *owned;
     box.setWindowTitle(QString::fromStdString(title));
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
     switch (icon) {
     case MessageIcon::None:
@@ -37,7 +66,16 @@ MessageAnswer QtMessageBoxes::show(const std::string& text, const std::string& t
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
     }
-    const int answer = box.exec();
+    keep_lines_whole(box);
+    return owned;
+}
+
+MessageAnswer QtMessageBoxes::show(const std::string& text, const std::string& title,
+                                   MessageIcon icon, MessageButtons buttons,
+                                   MessageAnswer default_button) {
+    const std::unique_ptr<QMessageBox> box =
+        make_message_box(text, title, icon, buttons, default_button);
+    const int answer = box->exec();
     if (buttons == MessageButtons::Ok) {
         return MessageAnswer::Ok;
     }

@@ -16,6 +16,8 @@
 class QSoundEffect;
 class QWidget;
 
+class QMessageBox;
+
 namespace tallaroo {
 
 class QtClock : public Clock {
@@ -63,6 +65,12 @@ public:
 private:
     QString pdf_file_;
 };
+
+// The box QtMessageBoxes shows, built but not yet shown; the texts are plain text, never
+// markup, and each of their lines stays whole.
+std::unique_ptr<QMessageBox> make_message_box(const std::string& text, const std::string& title,
+                                              MessageIcon icon, MessageButtons buttons,
+                                              MessageAnswer default_button);
 
 class QtMessageBoxes : public MessageBoxes {
 public:
