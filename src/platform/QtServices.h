@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QString>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,9 +35,14 @@ private:
 // Preloads the game's WAV files from the working folder. A file that is missing or whose
 // RIFF header does not hold up is skipped: a broken file could otherwise stay "loading"
 // forever and hang the program at exit.
+// True when the system has a device to play sound on.
+bool audio_output_available();
+
 class QtSoundPlayer : public SoundPlayer {
 public:
-    explicit QtSoundPlayer(const std::vector<std::string>& file_names);
+    // Without an audio output it loads nothing and says so once in the log.
+    QtSoundPlayer(const std::vector<std::string>& file_names,
+                  bool has_audio_output = audio_output_available(), std::ostream& log = std::cerr);
     ~QtSoundPlayer() override;
     void play(const std::string& file_name) override;
     bool loaded(const std::string& file_name) const;

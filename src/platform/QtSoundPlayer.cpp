@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 #include <QtEndian>
@@ -50,7 +52,18 @@ bool wav_file_is_sound(const QString& path) {
     return false;
 }
 
-QtSoundPlayer::QtSoundPlayer(const std::vector<std::string>& file_names) {
+bool audio_output_available() {
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
+QtSoundPlayer::QtSoundPlayer(const std::vector<std::string>& file_names, bool has_audio_output,
+                             std::ostream& log) {
+    if (!has_audio_output) {
+        // Nothing could be heard; the sounds are not loaded, so the game runs silent without
+        // a warning for every sound.
+        log << "Tallaroo: no audio output device was found; the game plays without sound.\n";
+        return;
+    }
     for (const auto& name : file_names) {
         const QString path = QDir::current().absoluteFilePath(QString::fromStdString(name));
         if (!wav_file_is_sound(path)) {

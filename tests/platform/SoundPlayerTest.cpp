@@ -2,7 +2,9 @@
 #include "support/TempFolder.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace tallaroo {
 namespace {
@@ -52,7 +54,7 @@ TEST(QtSoundPlayer, SkipsBadFilesAndNeverFailsToPlay) {
     testing::TempFolder folder;
     folder.write("good.wav", wav(2205));
     folder.write("bad.wav", "not a wave");
-    QtSoundPlayer player({"good.wav", "bad.wav", "missing.wav"});
+    QtSoundPlayer player({"good.wav", "bad.wav", "missing.wav"}, true);
     EXPECT_TRUE(player.loaded("good.wav"));
     EXPECT_FALSE(player.loaded("bad.wav"));
     EXPECT_FALSE(player.loaded("missing.wav"));
@@ -60,6 +62,20 @@ TEST(QtSoundPlayer, SkipsBadFilesAndNeverFailsToPlay) {
     player.play("good.wav");
     player.play("good.wav");
     player.play("missing.wav");
+}
+
+TEST(QtSoundPlayer, WithoutAnAudioOutputSaysSoOnceAndLoadsNothing) {
+    testing::TempFolder folder;
+    folder.write("good.wav", wav(2205));
+    folder.write("other.wav", wav(2205));
+    std::ostringstream log;
+    QtSoundPlayer player({"good.wav", "other.wav"}, false, log);
+    EXPECT_FALSE(player.loaded("good.wav"));
+    player.play("good.wav");
+    player.play("other.wav");
+    const std::string said = log.str();
+    EXPECT_NE(said.find("no audio output"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 } // namespace
