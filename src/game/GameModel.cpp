@@ -2,6 +2,7 @@
 
 #include "GameLayout.h"
 #include "LevelTable.h"
+#include "RoundScore.h"
 #include "Rounding.h"
 #include "TimeBonus.h"
 #include "content/EssayReader.h"
@@ -30,8 +31,6 @@ Font arial(double size, bool bold) {
 int answer_step(ScreenId screen) {
     return is_three(screen) ? 33 : 16;
 }
-constexpr int perfect_round_points = 100;
-constexpr int zany_points = 5;
 
 // Waits of the 100 ms timer, in ticks.
 constexpr int reward_hold_ticks = 20;
@@ -576,8 +575,8 @@ void GameModel::score_wrong_answer() {
 }
 
 void GameModel::score_zany_answer() {
-    values_.round_score += zany_points;
-    values_.total_score += zany_points;
+    values_.round_score += zany_bonus_points;
+    values_.total_score += zany_bonus_points;
     write_score_captions();
 }
 

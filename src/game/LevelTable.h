@@ -12,6 +12,10 @@ inline constexpr int mode_unnamed_pictures = 2; // levels 3 and 5
 inline constexpr int mode_picture_names = 3;    // level 1
 inline constexpr int mode_clue_pairs = 5;       // levels 6 and 7
 
+// The game levels; the study level is 0 and the IQ test -1.
+inline constexpr int first_game_level = 1;
+inline constexpr int last_game_level = 7;
+
 // game_mode of a game level 1..7; 0 for any other level.
 int mode_for_level(int level_number);
 

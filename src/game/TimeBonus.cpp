@@ -2,6 +2,7 @@
 
 #include "LevelTable.h"
 #include "Rounding.h"
+#include "state/ScreenId.h"
 
 namespace tallaroo {
 
@@ -41,6 +42,11 @@ int compute_time_bonus(ScreenId screen, int game_mode, float elapsed_seconds, in
     }
     const float remaining = static_cast<float>(rule.limit_seconds) - elapsed_seconds;
     return round_half_even(rule.k * static_cast<double>(remaining));
+}
+
+int time_bonus_at_start(int level_number) {
+    return compute_time_bonus(screen_for_level(level_number), mode_for_level(level_number), 0.0f,
+                              0);
 }
 
 } // namespace tallaroo

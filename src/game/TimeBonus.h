@@ -17,4 +17,8 @@ TimeBonusRule time_bonus_rule(ScreenId screen, int game_mode);
 // t is held in single precision, as the bonus has always been computed.
 int compute_time_bonus(ScreenId screen, int game_mode, float elapsed_seconds, int wrong_tries);
 
+// The time bonus a round of game level 1..7 starts at, on the level's own screen and game mode;
+// 0 for any other level.
+int time_bonus_at_start(int level_number);
+
 } // namespace tallaroo

@@ -1,12 +1,20 @@
 #include "HelpText.h"
 
+#include "game/LevelTable.h"
+#include "game/RoundScore.h"
+#include "game/TimeBonus.h"
+#include "study/StudyPage.h"
+
+#include <algorithm>
 #include <array>
+#include <string>
 
 namespace tallaroo {
 
 namespace {
 
-const char* const instructions_text =
+// The instructions, in two pieces around the sentences about the study level.
+const char* const instructions_before_study =
     "Welcome to Tallaroo! Tallaroo helps you learn all about the fifty United States: where "
     "each state lies on the map, what its capital is, and many more facts that are worth "
     "knowing.\n"
@@ -19,10 +27,9 @@ const char* const instructions_text =
     "The game levels and the IQ Test help you connect facts in four different ways: a name to "
     "a picture, a name to a clue, a clue to a picture, and a clue to another clue. The essays "
     "about each state tie the facts together, so every fact has a story around it.\n"
-    "\n"
-    "The study level, Level S, shows you the state essays, three of them on each screen. You "
-    "can go back to it from the Level menu whenever you like.\n"
-    "\n"
+    "\n";
+
+const char* const instructions_after_study =
     "Level one is the easiest level, and it is where you start. Match the picture of each "
     "state with its name. After every round a review screen shows you the states again, with "
     "their essays to read.\n"
@@ -51,33 +58,84 @@ const char* const instructions_text =
     "The review screen shows that sentence in bold. A fact you have read about in its story "
     "is a fact you will remember.";
 
-const char* const scoring_text =
-    "The score of every round has three parts:\n"
-    "\n"
-    "   Percentage correct: up to 100 points\n"
-    "   Time Bonus: up to 20 points\n"
-    "   \"Zany Clue\" Bonus: 5 points\n"
-    "\n"
-    "So one round can score up to 125 points. A game of more than one round scores the "
-    "average of its rounds, so a whole game can also score up to 125 points.\n"
-    "\n"
-    "Bonuses\n"
-    "\n"
-    "The Time Bonus starts at 20 points when a round begins and drops as the seconds go by "
-    "until it reaches zero. Any wrong answer cancels the Time Bonus for that round, so take "
-    "care as well as hurrying!\n"
-    "\n"
-    "The Zany Clue Bonus is worth 5 points. At the end of every round you get a funny clue "
-    "about one of the round's states; pick the right state to earn the bonus.\n"
-    "\n"
-    "Ranks\n"
-    "\n"
-    "Tallaroo remembers the score of every game you play. The score you make at each level "
-    "earns a rank. For example, a score of 123 on level 3 earns you the rank 'Omnisage'.\n"
-    "\n"
-    "There is also a rank for the average of your scores at each level. After you have "
-    "played more than 10 games, only your last 10 games count toward the average, so your "
-    "rank grows as you get better.";
+// The study level shows one state to a page; its button's caption is the study screen's own.
+std::string instructions_text() {
+    return std::string(instructions_before_study) +
+           "The study level, Level S, shows you the state essays one at a time: each page shows "
+           "one state, with its name, its picture and its essay, and the \"" +
+           next_essay_caption +
+           "\" button turns to the next page. You can go back to it from the Level menu "
+           "whenever you like.\n"
+           "\n" +
+           instructions_after_study;
+}
+
+// The numbers of the scoring text come from the game's own tables, the time bonus each level
+// starts at and the points of a perfect round and of the zany bonus, so the text says what the
+// game does.
+std::string scoring_text() {
+    int lowest_bonus = 0;
+    int highest_bonus = 0;
+    int lowest_best = 0;
+    int highest_best = 0;
+    std::string per_level;
+    for (int level = first_game_level; level <= last_game_level; ++level) {
+        const int bonus = time_bonus_at_start(level);
+        const int best = best_round_score(level);
+        if (level == first_game_level) {
+            lowest_bonus = highest_bonus = bonus;
+            lowest_best = highest_best = best;
+        }
+        lowest_bonus = std::min(lowest_bonus, bonus);
+        highest_bonus = std::max(highest_bonus, bonus);
+        lowest_best = std::min(lowest_best, best);
+        highest_best = std::max(highest_best, best);
+        per_level += "   Level " + std::to_string(level) + ": starts at " + std::to_string(bonus) +
+                     " points, so a round can score up to " + std::to_string(best) + "\n";
+    }
+    const std::string perfect = std::to_string(perfect_round_points);
+    const std::string zany = std::to_string(zany_bonus_points);
+    return "The score of every round has three parts:\n"
+           "\n"
+           "   Percentage correct: up to " +
+           perfect +
+           " points\n"
+           "   Time Bonus: " +
+           std::to_string(lowest_bonus) + " to " + std::to_string(highest_bonus) +
+           " points at the start of a round, depending on the level\n"
+           "   \"Zany Clue\" Bonus: " +
+           zany +
+           " points\n"
+           "\n"
+           "So the most one round can score is between " +
+           std::to_string(lowest_best) + " and " + std::to_string(highest_best) +
+           " points, depending on the level. A game of more than one round scores the average "
+           "of its rounds, so a whole game can score up to the best round of its level.\n"
+           "\n"
+           "Bonuses\n"
+           "\n"
+           "The Time Bonus is highest when a round begins and drops as the seconds go by until it "
+           "reaches zero. How high it starts depends on the level:\n"
+           "\n" +
+           per_level +
+           "\n"
+           "Any wrong answer cancels the Time Bonus for that round, so take care as well as "
+           "hurrying!\n"
+           "\n"
+           "The Zany Clue Bonus is worth " +
+           zany +
+           " points. At the end of every round you get a funny clue about one of the round's "
+           "states; pick the right state to earn the bonus.\n"
+           "\n" +
+           "Ranks\n"
+           "\n"
+           "Tallaroo remembers the score of every game you play. The score you make at each level "
+           "earns a rank. For example, a score of 123 on level 3 earns you the rank 'Omnisage'.\n"
+           "\n"
+           "There is also a rank for the average of your scores at each level. After you have "
+           "played more than 10 games, only your last 10 games count toward the average, so your "
+           "rank grows as you get better.";
+}
 
 const char* const features_text =
     "\u00B7 Have fun learning the states with this exciting game.\n"
@@ -130,8 +188,11 @@ const char* const iq_test_text =
 
 constexpr std::array<const char*, help_topic_count> titles = {"Instructions", "Scoring", "Features",
                                                               "IQ Test"};
-const std::array<const char*, help_topic_count> texts = {instructions_text, scoring_text,
-                                                         features_text, iq_test_text};
+const std::array<std::string, help_topic_count>& texts() {
+    static const std::array<std::string, help_topic_count> built = {
+        instructions_text(), scoring_text(), features_text, iq_test_text};
+    return built;
+}
 
 int topic_or_first(int help_topic) {
     return help_topic >= 0 && help_topic < help_topic_count ? help_topic : 0;
@@ -144,7 +205,7 @@ const char* help_topic_title(int help_topic) {
 }
 
 const char* help_topic_text(int help_topic) {
-    return texts[topic_or_first(help_topic)];
+    return texts()[topic_or_first(help_topic)].c_str();
 }
 
 std::string wrap_help_text_for_print(std::string_view text) {

@@ -1,5 +1,7 @@
 #include "game/TimeBonus.h"
 
+#include "game/LevelTable.h"
+#include "game/RoundScore.h"
 #include "game/Rounding.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +39,25 @@ TEST(TimeBonus, StartValuesOfEveryScreenAndMode) {
         EXPECT_EQ(compute_time_bonus(c.screen, c.mode, static_cast<float>(c.limit), 0), 0);
         EXPECT_EQ(compute_time_bonus(c.screen, c.mode, static_cast<float>(c.limit) + 5, 0), 0);
         EXPECT_EQ(compute_time_bonus(c.screen, c.mode, 1.0f, 1), 0);
+    }
+}
+
+TEST(TimeBonus, EachLevelStartsAtItsScreensBonusAndBoundsTheRoundScore) {
+    // Level -> start bonus and best round (100 + start bonus + 5 for the zany answer).
+    const struct {
+        int level;
+        int at_start;
+        int best_round;
+    } cases[] = {{1, 45, 150}, {2, 56, 161}, {3, 46, 151}, {4, 42, 147},
+                 {5, 35, 140}, {6, 50, 155}, {7, 26, 131}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(time_bonus_at_start(c.level), c.at_start);
+        EXPECT_EQ(best_round_score(c.level), c.best_round);
+    }
+    for (int level : {-1, 0, 8}) {
+        EXPECT_EQ(time_bonus_at_start(level), 0) << level;
+        EXPECT_EQ(best_round_score(level), 0) << level;
     }
 }
 

@@ -1,9 +1,13 @@
 #include "LabelFit.h"
+#include "game/LevelTable.h"
+#include "game/RoundScore.h"
+#include "game/TimeBonus.h"
 #include "shell/AboutScreen.h"
 #include "shell/GoodbyeScreen.h"
 #include "shell/HelpScreen.h"
 #include "shell/HelpText.h"
 #include "shell/WelcomeScreen.h"
+#include "study/StudyPage.h"
 #include "support/Fakes.h"
 #include "support/RecordingNavigator.h"
 #include "ui/ScreenContext.h"
@@ -87,7 +91,6 @@ TEST(HelpTexts, EveryTopicHasItsTitleAndSubstance) {
               instructions.rfind("Important!")); // the closing paragraph
     const std::string scoring = help_topic_text(1);
     EXPECT_LT(scoring.find("\nBonuses\n"), scoring.find("\nRanks\n"));
-    EXPECT_NE(scoring.find("125"), std::string::npos);
     EXPECT_NE(scoring.find("'Omnisage'"), std::string::npos);
     const std::string features = help_topic_text(2);
     std::size_t points = 0;
@@ -103,6 +106,37 @@ TEST(HelpTexts, EveryTopicHasItsTitleAndSubstance) {
     const std::string iq = help_topic_text(3);
     EXPECT_LT(iq.find("\nFeatures\n"), iq.find("\nRecommended Use\n"));
     EXPECT_NE(iq.find("20 multiple-choice"), std::string::npos);
+}
+
+TEST(HelpTexts, ScoringTellsEachLevelsTimeBonusAndBestRoundFromTheGame) {
+    const std::string scoring = help_topic_text(1);
+    for (int level = first_game_level; level <= last_game_level; ++level) {
+        SCOPED_TRACE(level);
+        const std::string line = "   Level " + std::to_string(level) + ": starts at " +
+                                 std::to_string(time_bonus_at_start(level)) +
+                                 " points, so a round can score up to " +
+                                 std::to_string(best_round_score(level)) + "\n";
+        EXPECT_NE(scoring.find(line), std::string::npos) << scoring;
+    }
+    // The ranges over the levels: level 7 starts lowest, level 2 highest.
+    EXPECT_NE(scoring.find("   Time Bonus: 26 to 56 points at the start of a round"),
+              std::string::npos);
+    EXPECT_NE(scoring.find("So the most one round can score is between 131 and 161 points"),
+              std::string::npos);
+    EXPECT_NE(scoring.find("   \"Zany Clue\" Bonus: 5 points\n"), std::string::npos);
+    // What the game never did: a bonus of at most 20 and rounds of at most 125.
+    EXPECT_EQ(scoring.find("125"), std::string::npos);
+    EXPECT_EQ(scoring.find(" 20 "), std::string::npos);
+}
+
+TEST(HelpTexts, InstructionsShowTheStudyLevelOneStateToAPage) {
+    const std::string instructions = help_topic_text(0);
+    EXPECT_NE(instructions.find("The study level, Level S, shows you the state essays one at a "
+                                "time: each page shows one state"),
+              std::string::npos);
+    EXPECT_NE(instructions.find(std::string("the \"") + next_essay_caption + "\" button"),
+              std::string::npos);
+    EXPECT_EQ(instructions.find("three of them"), std::string::npos);
 }
 
 struct ShellScreenTest : ::testing::Test {
