@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QPixmap>
 #include <QString>
-#include <optional>
 #include <string>
 
 class QWidget;
