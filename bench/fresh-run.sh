@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Times ./run.sh on a fresh clone: from its start to the first window of the game mapped under
-# Xvfb (800 x 600), the build included. Usage: bench/fresh-run.sh [repository [branch]]
+# Xvfb (800 x 600), the build included. Usage: bench/fresh-run.sh [repository [revision]]
 # (default: this checkout's repository and its current branch). Debian packages that
 # scripts/install-deps.sh would install are expected to be there already.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 repo="${1:-$here}"
-branch="${2:-$(git -C "$here" rev-parse --abbrev-ref HEAD)}"
+revision="${2:-$(git -C "$here" rev-parse --abbrev-ref HEAD)}"
 work="$(mktemp -d)"
 cleanup() {
   [ -n "${game_pid:-}" ] && kill -- "-$game_pid" 2>/dev/null || true
@@ -15,7 +15,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-git clone -q --branch "$branch" "$repo" "$work/clone"
+git clone -q "$repo" "$work/clone"
+git -C "$work/clone" checkout -q "$revision"
 display=":$(( (RANDOM % 400) + 100 ))"
 Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
