@@ -42,6 +42,8 @@ add_custom_target(tallaroo_manual_and_changelog ALL DEPENDS ${made}/tallaroo.6.g
 install(FILES ${made}/tallaroo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${made}/copyright ${made}/changelog.gz ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tallaroo)
+install(FILES ${packaging}/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME tallaroo)
 
 # The build tree is laid out like an install: the program built here finds the source tree's
 # content wherever it is started from.

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks it as a family's machine would get it: lintian finds
+# no errors; apt-get installs it; --help and --version work without a display; the command of
+# its desktop entry, started from /tmp under Xvfb with a fresh home, shows the splash and then
+# the sign-in screen, playing in the XDG data folder; apt-get removes it again and the player's
+# score history stays. Installs on this machine, so it needs root (or sudo).
+# Usage: scripts/package-test.sh
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+id=org.tallaroo.Tallaroo
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+
+if dpkg-query -W -f='${Status}' tallaroo 2>/dev/null | grep -q "install ok installed"; then
+  echo "package-test: tallaroo is installed on this machine already; remove it first" >&2
+  exit 1
+fi
+
+"$here/scripts/install-deps.sh" --package
+cmake --preset package -S "$here" >/dev/null
+cmake --build --preset package
+out="$here/build/package"
+rm -f "$out"/tallaroo_*.deb
+(cd "$out" && cpack -G DEB >/dev/null)
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/CMakeCache.txt")"
+deb="tallaroo_${version}_amd64.deb"
+[ -f "$out/$deb" ] || { echo "package-test: $deb was not made" >&2; exit 1; }
+echo "== $deb"
+dpkg-deb --field "$out/$deb" Depends
+
+echo "== lintian"
+lintian --fail-on error --display-level ">=pedantic" "$out/$deb" 2>&1 | grep -v "running with root privileges"
+[ "${PIPESTATUS[0]}" -eq 0 ] || { echo "package-test: lintian found errors" >&2; exit 1; }
+
+work="$(mktemp -d)"
+installed=0
+cleanup() {
+  [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ "$installed" = 1 ]; then
+    "${sudo_cmd[@]}" apt-get remove -y -q tallaroo >/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+echo "== apt-get install ./$deb"
+(cd "$out" && DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q "./$deb" >/dev/null)
+installed=1
+[ "$(command -v tallaroo)" = /usr/bin/tallaroo ]
+
+echo "== --help and --version without a display"
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb /usr/bin/tallaroo --help | head -1 | grep -qx "Usage: tallaroo \[options\]"
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb /usr/bin/tallaroo --version | head -1 | grep -qx "tallaroo $version"
+
+echo "== validators on the installed files"
+desktop-file-validate "/usr/share/applications/$id.desktop"
+appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml"
+
+echo "== the desktop entry's command, from /tmp, under Xvfb"
+command_line="$(sed -n 's/^Exec=//p' "/usr/share/applications/$id.desktop")"
+mkdir -p "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+# Xvfb picks a free display and writes its number once it takes connections.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r -t 30 display <"$work/display" || { echo "package-test: Xvfb did not start" >&2; exit 1; }
+
+mkfifo "$work/screens"
+(
+  cd /tmp
+  # shellcheck disable=SC2086
+  exec env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+    DISPLAY=":$display" $command_line --report-screens >"$work/screens" 2>"$work/program.log"
+) &
+game_pid=$!
+exec {screens_fd}<"$work/screens"
+expect_screen() { # name, window search
+  local line
+  if ! read -r -t 60 -u "$screens_fd" line || [ "$line" != "$1" ]; then
+    echo "package-test: expected the screen $1, got '${line:-nothing}'" >&2
+    cat "$work/program.log" >&2
+    exit 1
+  fi
+  DISPLAY=":$display" timeout 30 xdotool search --sync --onlyvisible "${@:2}" >/dev/null
+  echo "   $1 shown"
+}
+expect_screen startup_form --classname tallaroo
+expect_screen name_form --name '^Tallaroo$'
+if command -v import >/dev/null 2>&1 && convert -version 2>/dev/null | grep -q ImageMagick; then
+  DISPLAY=":$display" import -window root "$out/package-test-sign-in.png" && echo "   screenshot: $out/package-test-sign-in.png"
+fi
+play="$work/home/.local/share/tallaroo"
+[ -f "$play/tallaroo.txt" ] && [ ! -L "$play/tallaroo.txt" ]
+[ "$(readlink "$play/statesclu_numb.txt")" = /usr/share/tallaroo/statesclu_numb.txt ]
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+exec {screens_fd}<&-
+echo "   played in $play"
+
+echo "== apt-get remove tallaroo"
+"${sudo_cmd[@]}" apt-get remove -y -q tallaroo >/dev/null
+installed=0
+[ ! -e /usr/bin/tallaroo ] && [ ! -e /usr/share/tallaroo ]
+[ -f "$play/tallaroo.txt" ]
+echo "package-test: passed"
