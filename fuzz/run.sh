@@ -15,7 +15,7 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -gt 0 ] || targets=(catalogue essay history)
+[ ${#targets[@]} -gt 0 ] || targets=(catalogue essay history wav)
 
 build="$here/build/fuzz"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -31,7 +31,7 @@ seed() {
 }
 seed catalogue "$here"/fuzz/seeds/catalogue/* "$here"/data/statesclu_numb.txt "$here"/tests/fixtures/*catalogue*.txt
 seed history "$here"/fuzz/seeds/history/*
-seed wav "$here"/data/*.wav
+seed wav "$here"/fuzz/seeds/wav/* "$here"/data/*.wav
 # An essay seed is a paragraph and a sentence number (two 16-bit numbers) and the essay.
 mkdir -p "$build/seeds/essay" "$build/corpus/essay"
 n=0

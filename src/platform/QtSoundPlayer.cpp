@@ -1,55 +1,29 @@
 #include "QtServices.h"
+#include "WavCheck.h"
 
 #include <QDir>
 #include <QFile>
 #include <QAudioDevice>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
-#include <QtEndian>
 
 namespace tallaroo {
 
 bool wav_file_is_sound(const QString& path) {
+    // Only a regular file of a sane size is read: opening a pipe would wait for a writer.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > static_cast<qint64>(sound_size_limit)) {
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return false;
     }
-    const qint64 size = file.size();
-    const QByteArray head = file.read(12);
-    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") {
-        return false;
-    }
-    const quint32 riff_size = qFromLittleEndian<quint32>(head.constData() + 4);
-    if (riff_size + 8 > static_cast<quint64>(size)) {
-        return false;
-    }
-    bool format_ok = false;
-    qint64 pos = 12;
-    while (pos + 8 <= size) {
-        file.seek(pos);
-        const QByteArray chunk = file.read(8);
-        if (chunk.size() < 8) {
-            return false;
-        }
-        const quint32 length = qFromLittleEndian<quint32>(chunk.constData() + 4);
-        if (pos + 8 + static_cast<qint64>(length) > size) {
-            return false;
-        }
-        if (chunk.startsWith("fmt ")) {
-            const QByteArray fmt = file.read(16);
-            if (fmt.size() < 16) {
-                return false;
-            }
-            const quint16 format = qFromLittleEndian<quint16>(fmt.constData());
-            const quint16 bits = qFromLittleEndian<quint16>(fmt.constData() + 14);
-            format_ok = format == 1 && (bits == 8 || bits == 16);
-        } else if (chunk.startsWith("data")) {
-            return format_ok && length > 0;
-        }
-        pos += 8 + length + (length & 1);
-    }
-    return false;
+    const QByteArray bytes = file.read(static_cast<qint64>(sound_size_limit) + 1);
+    return wav_bytes_are_sound(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 bool audio_output_available() {

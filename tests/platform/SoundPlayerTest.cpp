@@ -3,6 +3,7 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -31,6 +32,10 @@ std::string wav(int samples, int bits = 16, int format = 1) {
 TEST(WavCheck, AcceptsOnlyWholePcmFiles) {
     testing::TempFolder folder;
     const std::string good = wav(2205);
+    auto with_u32 = [](std::string bytes, std::size_t at, std::uint32_t value) {
+        qToLittleEndian(value, bytes.data() + at);
+        return bytes;
+    };
     const struct {
         const char* name;
         std::string bytes;
@@ -42,9 +47,18 @@ TEST(WavCheck, AcceptsOnlyWholePcmFiles) {
         {"text.wav", "This is not a sound at all, just text.", false},
         {"float.wav", wav(100, 32, 3), false},
         {"empty.wav", "", false},
+        // A RIFF size that wraps past zero in 32 bits once passed as a file of 0 bytes.
+        {"wrapping_riff.wav", with_u32(good, 4, 0xFFFFFFF8u), false},
+        {"wrapping_riff_max.wav", with_u32(good, 4, 0xFFFFFFFFu), false},
+        {"huge_data_chunk.wav", with_u32(good, 40, 0xFFFFFFF0u), false},
+        {"short_fmt_chunk.wav", with_u32(good, 16, 4), false},
+        {"a_folder.wav", "", false},
     };
+    std::filesystem::create_directory(folder.path() / "a_folder.wav");
     for (const auto& c : cases) {
-        folder.write(c.name, c.bytes);
+        if (!std::filesystem::is_directory(folder.path() / c.name)) {
+            folder.write(c.name, c.bytes);
+        }
         EXPECT_EQ(wav_file_is_sound(QString::fromLatin1(c.name)), c.sound) << c.name;
     }
     EXPECT_FALSE(wav_file_is_sound(QStringLiteral("missing.wav")));
