@@ -872,8 +872,8 @@ ScreenId GameModel::click_play_again() {
             state_.rounds_played > 0
                 ? round_half_even(static_cast<double>(values_.total_score) / state_.rounds_played)
                 : 0;
-        append_record(state_.player_name, state_.level_number, state_.subject_index,
-                      state_.last_game_score, clock_.today(), history_file_);
+        last_record_ = append_record(state_.player_name, state_.level_number, state_.subject_index,
+                                     state_.last_game_score, clock_.today(), history_file_);
         state_.rounds_played = 0;
         memory_.last_round = 0;
         values_.total_score = 0;

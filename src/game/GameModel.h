@@ -2,6 +2,7 @@
 
 #include "Dealer.h"
 #include "GameView.h"
+#include "scores/ScoreHistory.h"
 #include "state/ScreenId.h"
 
 #include <functional>
@@ -105,6 +106,8 @@ public:
     const GameValues& values() const { return values_; }
     const DealtRound& dealt() const { return dealt_; }
     const DealingMemory& dealing_memory() const { return memory_; }
+    // Whether the game that click_play_again() ended last made it into the history.
+    const AppendResult& last_record() const { return last_record_; }
 
 private:
     void reset_view();
@@ -151,6 +154,7 @@ private:
     SoundPlayer& sound_;
     EssaySource essay_source_;
     std::string history_file_;
+    AppendResult last_record_;
 
     GameValues values_;
     DealtRound dealt_;

@@ -300,6 +300,10 @@ void GameScreenWindow::click_play_again() {
     }
     timer1_.stop();
     timer2_.stop();
+    if (next == ScreenId::ScoreSummary) {
+        // The game goes on to its summary either way; the player learns that it did not count.
+        tell_if_not_recorded(context_.services.messages, model_.last_record());
+    }
     // The next window opens over this one before this one closes, so that no moment passes
     // without a game window between two rounds. The next screen's opening steps clear
     // switching_screens; this close is still the program's own and asks nothing.

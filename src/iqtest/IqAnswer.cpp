@@ -52,14 +52,15 @@ IqAnswer answer_question(IqTestSession& session, const IqQuestion& question,
     return answer;
 }
 
-void finish_test(IqTestSession& session, GameState& state, const Date& today) {
+AppendResult finish_test(IqTestSession& session, GameState& state, const Date& today) {
     state.last_game_score = session.iq_score;
     session.iq_score = 0;
     state.level_number = -1;
-    // A name the history cannot hold is refused by the writer; the summary still shows the
-    // score from last_game_score.
-    append_record(state.player_name, -1, state.subject_index, state.last_game_score, today);
+    // The summary shows the score from last_game_score, recorded or not.
+    const AppendResult recorded =
+        append_record(state.player_name, -1, state.subject_index, state.last_game_score, today);
     session.question_number = 0;
+    return recorded;
 }
 
 std::string iq_window_caption(const std::string& subject_name) {

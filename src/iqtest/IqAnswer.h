@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scores/ScoreHistory.h"
+
 #include <array>
 #include <string>
 
@@ -31,7 +33,7 @@ IqAnswer answer_question(IqTestSession& session, const IqQuestion& question,
 
 // After the last question: stores the score as the game just recorded, appends the test's
 // record (level -1) and leaves the session ready for a new test.
-void finish_test(IqTestSession& session, GameState& state, const Date& today);
+AppendResult finish_test(IqTestSession& session, GameState& state, const Date& today);
 
 inline constexpr const char* iq_reward_text = "!!!   CORRECT   !!!";
 

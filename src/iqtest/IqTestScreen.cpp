@@ -221,7 +221,9 @@ void IqTestScreen::continue_test() {
         context_.navigator.open(ScreenId::IqTest);
         return;
     }
-    finish_test(session_, context_.state, context_.services.clock.today());
+    const AppendResult recorded =
+        finish_test(session_, context_.state, context_.services.clock.today());
+    tell_if_not_recorded(context_.services.messages, recorded);
     close();
     context_.navigator.open(ScreenId::ScoreSummary);
 }

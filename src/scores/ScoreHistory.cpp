@@ -1,6 +1,7 @@
 #include "ScoreHistory.h"
 
 #include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
 #include "state/GameState.h"
 
 #include <algorithm>
@@ -239,6 +240,14 @@ std::string not_recorded_message(const AppendResult& result, const std::string& 
            "history file " +
            file_name + ": " + why +
            ".\n\nThe game goes on, but this score will not count in your statistics.";
+}
+
+void tell_if_not_recorded(MessageBoxes& messages, const AppendResult& result,
+                          const std::string& file_name) {
+    if (!result.recorded()) {
+        messages.show(not_recorded_message(result, file_name), not_recorded_title,
+                      MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok);
+    }
 }
 
 namespace {

@@ -13,6 +13,7 @@ namespace tallaroo {
 
 struct GameState;
 struct Date;
+class MessageBoxes;
 
 inline constexpr const char* history_file_name = "tallaroo.txt";
 
@@ -111,6 +112,9 @@ AppendResult append_record(const std::string& name, int level, int subject, int 
 inline constexpr const char* not_recorded_title = "Score Not Saved";
 std::string not_recorded_message(const AppendResult& result,
                                  const std::string& file_name = history_file_name);
+// Shows that message when the game was not recorded; does nothing when it was.
+void tell_if_not_recorded(MessageBoxes& messages, const AppendResult& result,
+                          const std::string& file_name = history_file_name);
 
 // Every good record in file order, read under the file's lock. Damaged or foreign lines are
 // skipped; a final line without its CR LF is read. status() tells a file that could not be

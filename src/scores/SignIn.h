@@ -19,6 +19,12 @@ inline constexpr const char* name_unstorable_message =
     "Sorry, Tallaroo cannot remember a name with a double quote (\") or a special symbol in "
     "it.  Please type your name with letters, numbers, blanks and everyday punctuation.";
 inline constexpr const char* name_unstorable_title = "Name";
+// A listed name that another program or a hand edit left in the history with a character
+// the history cannot store: a game under it could never be recorded, so none is started.
+inline constexpr const char* listed_name_unstorable_message =
+    "Sorry, Tallaroo cannot record games under this name: it holds a tab, a double quote (\") "
+    "or a special symbol that the score history cannot store.  Please type your name as a new "
+    "player, with letters, numbers, blanks and everyday punctuation.";
 
 enum class NewNameVerdict { Accepted, Empty, Unstorable, AlreadyKnown };
 

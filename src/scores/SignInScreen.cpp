@@ -101,17 +101,21 @@ SignInScreen::SignInScreen(ScreenContext& context, QWidget* parent)
     setTabOrder(name_list_, exit_button);
     centre_on_screen(this);
 
-    // Alphabetical without regard to letter case, as a reader of the list expects.
-    std::vector<QString> names;
+    // Alphabetical without regard to letter case, as a reader of the list expects. Each
+    // entry keeps the name's bytes as the history holds them: not every byte a file may hold
+    // comes back from its shown text.
+    std::vector<std::pair<QString, const std::string*>> names;
     for (const std::string& name : context_.state.player_names) {
-        names.push_back(from_cp1252(name));
+        names.emplace_back(from_cp1252(name), &name);
     }
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
+    std::stable_sort(names.begin(), names.end(), [](const auto& a, const auto& b) {
+        const int folded = QString::compare(a.first, b.first, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a.first < b.first;
     });
-    for (const QString& name : names) {
-        name_list_->addItem(name);
+    for (const auto& [shown, bytes] : names) {
+        auto* item = new QListWidgetItem(shown, name_list_);
+        item->setData(Qt::UserRole,
+                      QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())));
     }
 
     connect(name_box_, &QLineEdit::textChanged, this, [this] { ok_button_->setEnabled(true); });
@@ -166,12 +170,16 @@ void SignInScreen::sign_in_known_player() {
     if (selected.isEmpty()) {
         return;
     }
-    const std::optional<std::string> name = to_cp1252(selected.front()->text());
-    if (!name) {
+    const QByteArray bytes = selected.front()->data(Qt::UserRole).toByteArray();
+    const std::string name(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (!name_is_storable(name)) {
+        context_.services.messages.show(listed_name_unstorable_message, name_unstorable_title,
+                                        MessageIcon::Warning, MessageButtons::Ok,
+                                        MessageAnswer::Ok);
         return;
     }
     play_sound(context_.state, context_.services.sound, sound_sign_in);
-    sign_in(context_.state, *name);
+    sign_in(context_.state, name);
     resume_last_game(context_.state, read_records());
     finish_sign_in_to(screen_for_level(context_.state.level_number));
 }

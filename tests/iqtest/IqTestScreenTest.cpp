@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -259,6 +260,19 @@ void play_test(const std::function<std::unique_ptr<IqTestScreen>()>& open, bool 
     }
 }
 
+TEST_F(IqTestScreenTest, ATestThatCannotBeRecordedSaysSoAndTheSummaryStillOpens) {
+    std::filesystem::create_directory(folder.path() / "tallaroo.txt");
+    play_test([this] { return open_screen(); }, true);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    const auto& shown = fakes.messages.shown.back();
+    EXPECT_EQ(shown.title, not_recorded_title);
+    EXPECT_NE(shown.text.find("Your score was not saved."), std::string::npos) << shown.text;
+    EXPECT_NE(shown.text.find("tallaroo.txt"), std::string::npos) << shown.text;
+    EXPECT_EQ(shown.icon, MessageIcon::Warning);
+    EXPECT_EQ(navigator.opened.back(), ScreenId::ScoreSummary);
+    EXPECT_EQ(context.state.last_game_score, 100);
+}
+
 TEST_F(IqTestScreenTest, AfterTheTwentiethQuestionTheTestIsRecordedAndTheSummaryOpens) {
     for (bool right : {true, false}) {
         navigator.opened.clear();
@@ -272,6 +286,7 @@ TEST_F(IqTestScreenTest, AfterTheTwentiethQuestionTheTestIsRecordedAndTheSummary
         EXPECT_EQ(session.question_number, 0);
         EXPECT_EQ(session.iq_score, 0);
     }
+    EXPECT_TRUE(fakes.messages.shown.empty());
     EXPECT_EQ(folder.read("tallaroo.txt"), "\"Pat\",\"11-02-2000\",-1,7,100\r\n"
                                            "\"Pat\",\"11-02-2000\",-1,7,0\r\n");
     // The next test starts again at question 1.

@@ -235,6 +235,37 @@ TEST_F(SignInScreenTest, ReturningPlayerGoesStraightToHisLastLevel) {
     EXPECT_EQ(context.state.greeting_name, "zed");
 }
 
+TEST_F(SignInScreenTest, AListedNameTheHistoryCannotStoreIsRefusedWithAMessage) {
+    // Names another program or a hand edit left in the file: the reader takes them, the
+    // writer could never record a game under them.
+    const std::string odd[] = {"Tab\there", "Odd\x81", "Odd\x8D", "Odd\x8F", "Odd\x90", "Odd\x9D"};
+    std::string history = "\"Good\",\"11-02-2000\",3,0,87\r\n";
+    for (const auto& name : odd) {
+        history += "\"" + name + "\",\"11-02-2000\",4,0,50\r\n";
+    }
+    open(history);
+    ASSERT_EQ(list()->count(), 7);
+    for (int row = 0; row < list()->count(); ++row) {
+        if (list()->item(row)->text() == QStringLiteral("Good")) {
+            continue;
+        }
+        fakes.messages.shown.clear();
+        list()->setCurrentRow(row);
+        QTest::keyClick(list(), Qt::Key_Return);
+        ASSERT_EQ(fakes.messages.shown.size(), 1u) << row;
+        EXPECT_EQ(last_message(), listed_name_unstorable_message);
+        EXPECT_EQ(fakes.messages.shown.back().title, name_unstorable_title);
+        EXPECT_TRUE(navigator.opened.empty());
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(context.state.player_name.empty());
+    }
+    list()->setCurrentRow(0);
+    ASSERT_EQ(list()->currentItem()->text(), QStringLiteral("Good"));
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::ThreeObject});
+    EXPECT_EQ(context.state.player_name, "Good");
+}
+
 TEST_F(SignInScreenTest, ReturningPlayerAtTheStudyLevelOpensTheStudyScreen) {
     open("\"Cy Young\",\"11-02-2000\",0,3,0\r\n");
     list()->setCurrentRow(0);

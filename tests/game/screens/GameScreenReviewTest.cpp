@@ -293,5 +293,25 @@ TEST_F(GameScreenReview, WholeGameEndsInGameOverAndShowScoresSummaryRecordsTheAv
     EXPECT_EQ(state().rounds_played, 0);
 }
 
+TEST_F(GameScreenReview, AGameThatCannotBeRecordedSaysSoAndGoesOnToTheSummary) {
+    // A folder where the history should be: the game ends as after a recorded one, and the
+    // player is told that this score was not saved.
+    std::filesystem::create_directory(folder.path() / "tallaroo.txt");
+    start_game(1, 4);
+    play_round_to_review();
+    click("play_again_command");
+    flush_deletes();
+    play_round_to_review();
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    click("play_again_command");
+    flush_deletes();
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, not_recorded_title);
+    EXPECT_NE(fakes.messages.shown[0].text.find("tallaroo.txt"), std::string::npos);
+    EXPECT_EQ(navigator.opened.back(), ScreenId::ScoreSummary);
+    EXPECT_EQ(state().rounds_played, 0);
+    EXPECT_GT(state().last_game_score, 100);
+}
+
 } // namespace
 } // namespace tallaroo::testing
