@@ -47,7 +47,7 @@ fi
 (cd "$tmp" && gmt coast -R-180/-50/10/75 -Di -A300/2/3 -W -M) | python3 "$pictures/lakes.py" >"$tmp/lakes.json"
 
 node "$pictures/draw.mjs" states "$tmp/svg" "$tmp/lakes.json"
-node "$pictures/draw.mjs" backgrounds "$tmp/svg" "$tmp/lakes.json"
+node "$pictures/draw.mjs" backgrounds "$tmp/svg"
 cp "$pictures/hand.svg" "$pictures/status_strip.svg" "$tmp/svg/"
 
 to_bmp() { # name (in $tmp/svg) -> data/name.bmp

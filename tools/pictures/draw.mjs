@@ -1,7 +1,7 @@
 // Draws the game's map pictures as SVG files, to be rasterised by
 // make-pictures.sh:
-//   node draw.mjs states OUTDIR LAKES       N_lrd.svg and N_srd.svg for N = 1..50
-//   node draw.mjs backgrounds OUTDIR LAKES  capital4.svg, splash.svg, goodbye.svg
+//   node draw.mjs states OUTDIR LAKES  N_lrd.svg and N_srd.svg for N = 1..50
+//   node draw.mjs backgrounds OUTDIR   capital4.svg, splash.svg, goodbye.svg
 // Boundaries: U.S. Census Bureau cartographic boundaries (public domain),
 // as packaged by us-atlas; the neighbouring countries from Natural Earth
 // (public domain), as packaged by world-atlas; LAKES is the GeoJSON of the
@@ -368,7 +368,7 @@ function goodbyeBackground() {
   ].join("\n"));
 }
 
-function drawBackgrounds(outDir, lakesPath) {
+function drawBackgrounds(outDir) {
   mkdirSync(outDir, { recursive: true });
   writeFileSync(`${outDir}/capital4.svg`, signInBackground());
   writeFileSync(`${outDir}/splash.svg`, splashBackground());
@@ -377,8 +377,8 @@ function drawBackgrounds(outDir, lakesPath) {
 
 const [command, outDir, lakesPath] = process.argv.slice(2);
 if (command === "states" && outDir && lakesPath) drawStates(outDir, lakesPath);
-else if (command === "backgrounds" && outDir && lakesPath) drawBackgrounds(outDir, lakesPath);
+else if (command === "backgrounds" && outDir) drawBackgrounds(outDir);
 else {
-  console.error("usage: node draw.mjs states|backgrounds OUTDIR LAKES");
+  console.error("usage: node draw.mjs states OUTDIR LAKES | backgrounds OUTDIR");
   process.exit(2);
 }
