@@ -67,12 +67,37 @@ int GameModel::states_per_round() const {
     return tallaroo::states_per_round(screen_);
 }
 
-RoundPhase GameModel::phase() const {
+void GameModel::set_stage(RoundStage stage) {
+    stage_ = stage;
+    view_.stage = stage;
+}
+
+// The round is complete once every pair is right and, in game mode 5, every named pair has
+// been cleared.
+void GameModel::settle_if_complete() {
     const int n = states_per_round();
-    if (values_.pairs_matched <= n) {
-        return RoundPhase::Playing;
+    const bool named = state_.game_mode != mode_clue_pairs || values_.names_chosen == n;
+    if (values_.pairs_matched == n && named) {
+        set_stage(RoundStage::Settling);
     }
-    return values_.pairs_matched == n + 1 ? RoundPhase::Closed : RoundPhase::Reviewed;
+}
+
+bool GameModel::board_in_play() const {
+    return stage_ == RoundStage::Playing || stage_ == RoundStage::Naming ||
+           stage_ == RoundStage::Settling;
+}
+
+// play_again_command shows in the review, and on rounds before the last from "Continue" on.
+bool GameModel::way_on_shown() const {
+    switch (stage_) {
+    case RoundStage::ReviewDue:
+        return memory_.last_round != 1;
+    case RoundStage::Reviewed:
+    case RoundStage::Finished:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -182,6 +207,9 @@ void GameModel::open_round() {
     const bool three = is_three(screen_);
     const int n = states_per_round();
     reset_view();
+    set_stage(RoundStage::Playing);
+    values_.reward_shown = false;
+    values_.essay_panel_open = false;
 
     // Level and subject settings.
     state_.switching_screens = false;
@@ -325,11 +353,11 @@ void GameModel::click_card(int index) {
     if (!card.clickable || !(card.capsule_title.visible || card.image.visible)) {
         return;
     }
-    if (view_.zany_q.visible) {
+    if (stage_ == RoundStage::ZanyAsked) {
         answer_zany(index);
         return;
     }
-    if (phase() != RoundPhase::Playing || index >= 2 * states_per_round()) {
+    if (!board_in_play() || index >= 2 * states_per_round()) {
         return;
     }
     const int mode = state_.game_mode;
@@ -388,6 +416,7 @@ void GameModel::right_pair(int index) {
     view_.instruction_label.visible = false;
 
     if (state_.game_mode == mode_clue_pairs) {
+        set_stage(RoundStage::Naming);
         set_all_clickable(false);
         view_.instruction_label.text = text_pick_name;
         view_.instruction_label.visible = true;
@@ -406,6 +435,7 @@ void GameModel::right_pair(int index) {
 
     ++values_.pairs_matched;
     score_right_answer();
+    settle_if_complete();
     const std::string& name = state_.state_name[t];
     for (CardView* card : {&first_card, &second_card}) {
         card->capsule_title.text = name;
@@ -477,7 +507,7 @@ void GameModel::click_name_button(int button) {
         return;
     }
     ButtonView& clicked = view_.correct_choice[button];
-    if (!clicked.visible || !clicked.enabled) {
+    if (stage_ != RoundStage::Naming || !clicked.enabled) {
         return;
     }
     const bool three = is_three(screen_);
@@ -495,6 +525,7 @@ void GameModel::click_name_button(int button) {
         return;
     }
 
+    set_stage(RoundStage::Playing);
     set_all_clickable(true);
     play_praise();
     ++values_.pairs_matched;
@@ -543,6 +574,7 @@ void GameModel::clear_named_pair() {
             remove_card(i, false);
         }
     }
+    settle_if_complete();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -607,28 +639,29 @@ void GameModel::update_time_bonus() {
 
 void GameModel::timer2_tick() {
     view_.beep = false;
-    if (view_.one_hundred_percent.visible || view_.continue_command.caption == text_continue ||
-        view_.zany_q.visible) {
+    // The banner and the zany question hold the round still.
+    if (stage_ == RoundStage::Banner || stage_ == RoundStage::ZanyAsked ||
+        stage_ == RoundStage::ZanyAnswered) {
         return;
     }
-    if (!view_.play_again_command.visible && values_.time_bonus_running == flag_true) {
+    if (!way_on_shown() && values_.time_bonus_running == flag_true) {
         update_time_bonus();
     }
-    const int n = states_per_round();
-    if (values_.pairs_matched != n + 1) {
+    if (stage_ != RoundStage::ReviewDue) {
         return;
     }
-    values_.pairs_matched = n + 2;
     if (is_three(screen_) && state_.game_mode == mode_clue_pairs) {
         for (int i = 0; i < 6; ++i) {
             view_.cards[i].capsule_title.transparent = true;
         }
     }
-    if (view_.play_again_command.caption == text_show_scores) {
+    if (memory_.last_round == 1) {
+        set_stage(RoundStage::GameOver);
         view_.game_over.visible = true;
         bring_to_front(view_.game_over);
         values_.effect_ticks = 0;
     } else {
+        set_stage(RoundStage::Reviewed);
         lay_out_review(false);
     }
 }
@@ -645,6 +678,7 @@ bool GameModel::grow_reward() {
     if (values_.effect_ticks < reward_hold_ticks) {
         return false;
     }
+    values_.reward_shown = false;
     reward.visible = false;
     reward.font.size = reward_points;
     reward.rect.top = values_.reward_top;
@@ -653,29 +687,30 @@ bool GameModel::grow_reward() {
 
 void GameModel::timer1_tick() {
     view_.beep = false;
-    const int n = states_per_round();
-    if (view_.reward.visible && !grow_reward()) {
+    if (values_.reward_shown && !grow_reward()) {
         return;
     }
-    if (view_.game_over.visible) {
+    if (stage_ == RoundStage::GameOver) {
         ++values_.effect_ticks;
         if (values_.effect_ticks < game_over_ticks) {
             return;
         }
+        set_stage(RoundStage::Reviewed);
         view_.game_over.visible = false;
         view_.play_again_command.visible = true;
         lay_out_review(true);
         return;
     }
-    if (view_.one_hundred_percent.visible) {
+    if (stage_ == RoundStage::Banner) {
         ++values_.effect_ticks;
         if (values_.effect_ticks < one_hundred_percent_ticks) {
             return;
         }
         view_.one_hundred_percent.visible = false;
         show_zany_question();
+        return;
     }
-    if (values_.pairs_matched >= n + 1) {
+    if (!board_in_play()) {
         return;
     }
     const bool clue_pairs = state_.game_mode == mode_clue_pairs;
@@ -686,13 +721,13 @@ void GameModel::timer1_tick() {
         values_.settle_ticks = 0;
         clear_named_pair();
     }
-    const bool all_done = values_.pairs_matched == n && (!clue_pairs || values_.names_chosen == n);
-    if (all_done) {
+    if (stage_ == RoundStage::Settling) {
         if (++values_.settle_ticks < settle_ticks_before_clearing) {
             return;
         }
         values_.settle_ticks = 0;
         round_close();
+        return;
     }
     if (count_marked_cards() < 2) {
         return;
@@ -711,13 +746,12 @@ void GameModel::round_close() {
     }
     const int percent = round_half_even(100.0 * values_.pairs_matched /
                                         (values_.pairs_matched + values_.wrong_tries));
-    values_.pairs_matched = n + 1;
     if (percent > 99) {
+        set_stage(RoundStage::Banner);
         values_.effect_ticks = 0;
         view_.one_hundred_percent.visible = true;
         play(sound_applause);
-    }
-    if (!view_.one_hundred_percent.visible) {
+    } else {
         show_zany_question();
     }
     view_.play_again_command.visible = false;
@@ -731,6 +765,7 @@ void GameModel::round_close() {
 
 void GameModel::show_zany_question() {
     const ZanyCardsLayout& layout = screen_layout(screen_).zany;
+    set_stage(RoundStage::ZanyAsked);
     view_.zany_label.visible = true;
     view_.zany_q.visible = true;
     for (int k = 1; k <= 3; ++k) {
@@ -771,6 +806,7 @@ void GameModel::answer_zany(int index) {
         return;
     }
     const ZanyCardsLayout& layout = screen_layout(screen_).zany;
+    set_stage(RoundStage::ZanyAnswered);
     view_.continue_command.caption = text_continue;
     view_.continue_command.visible = true;
     view_.zany_e.visible = true;
@@ -804,6 +840,7 @@ void GameModel::answer_zany(int index) {
         hide_card(view_.cards[6]);
         view_.reward.font.size = reward_points;
         view_.reward.text = text_reward;
+        values_.reward_shown = true;
         view_.reward.visible = true;
         play_praise();
         score_zany_answer();
@@ -829,18 +866,19 @@ void GameModel::answer_zany(int index) {
 
 void GameModel::click_continue() {
     view_.beep = false;
-    ButtonView& button = view_.continue_command;
-    if (!button.visible || button.caption != text_continue) {
+    if (stage_ != RoundStage::ZanyAnswered) {
         return;
     }
+    set_stage(RoundStage::ReviewDue);
+    ButtonView& button = view_.continue_command;
     view_.big_red_x.visible = false;
     view_.correct_circle_shape.visible = false;
     button.visible = false;
     button.caption.clear();
-    if (view_.play_again_command.caption.empty()) {
-        view_.play_again_command.caption = text_continue;
-    }
+    // On the last round the way on reads "Show Scores Summary" already and waits for the
+    // Game Over banner.
     if (memory_.last_round != 1) {
+        view_.play_again_command.caption = text_continue;
         view_.play_again_command.visible = true;
     }
     view_.zany_label.visible = false;
@@ -863,11 +901,12 @@ void GameModel::click_continue() {
 
 ScreenId GameModel::click_play_again() {
     view_.beep = false;
-    ButtonView& button = view_.play_again_command;
-    if (!button.visible) {
+    if (!way_on_shown() || stage_ == RoundStage::Finished) {
         return ScreenId::None;
     }
-    if (button.caption == text_show_scores) {
+    ButtonView& button = view_.play_again_command;
+    set_stage(RoundStage::Finished);
+    if (memory_.last_round == 1) {
         state_.last_game_score =
             state_.rounds_played > 0
                 ? round_half_even(static_cast<double>(values_.total_score) / state_.rounds_played)
@@ -882,12 +921,9 @@ ScreenId GameModel::click_play_again() {
         state_.switching_screens = true;
         return ScreenId::ScoreSummary;
     }
-    if (button.caption == text_continue) {
-        button.caption.clear();
-        state_.switching_screens = true;
-        return screen_;
-    }
-    return ScreenId::None;
+    button.caption.clear();
+    state_.switching_screens = true;
+    return screen_;
 }
 
 // ---------------------------------------------------------------------------------------

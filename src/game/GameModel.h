@@ -26,8 +26,7 @@ struct GameValues {
     int time_bonus = 0;
     int time_bonus_running = 0;
     double round_start_time = 0; // on the clock's monotonic scale
-    // 0..N while playing, N + 1 once the round has closed, N + 2 once it is reviewed.
-    int pairs_matched = 0;
+    int pairs_matched = 0;       // right answers of the round, 0..N
     int wrong_tries = 0;
     int names_chosen = 0;
     int name_chosen_pending = 0;
@@ -42,11 +41,11 @@ struct GameValues {
     int picked_state = 0;
     int named_card = 0;
     double reward_top = 0;
+    bool reward_shown = false; // the reward label grows and is held
+    bool essay_panel_open = false;
     std::array<int, max_slots> review_paragraph{};
     std::array<int, max_slots> review_sentence{};
 };
-
-enum class RoundPhase { Playing, Closed, Reviewed };
 
 // The whole game of one game screen, without widgets.
 //
@@ -100,7 +99,7 @@ public:
 
     ScreenId screen() const { return screen_; }
     int states_per_round() const;
-    RoundPhase phase() const;
+    RoundStage stage() const { return stage_; }
 
     const GameView& view() const { return view_; }
     const GameValues& values() const { return values_; }
@@ -139,6 +138,11 @@ private:
     void show_zany_question();
     void answer_zany(int index);
 
+    void set_stage(RoundStage stage);
+    void settle_if_complete();
+    bool board_in_play() const;
+    bool way_on_shown() const;
+
     void lay_out_review(bool after_game_over);
     void lay_out_review_columns(bool after_game_over);
     void lay_out_review_rows(bool after_game_over);
@@ -159,6 +163,7 @@ private:
     GameValues values_;
     DealtRound dealt_;
     DealingMemory memory_;
+    RoundStage stage_ = RoundStage::Playing;
     GameView view_;
     Stacking stacking_;
 };

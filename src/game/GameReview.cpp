@@ -245,7 +245,11 @@ void GameModel::lay_out_review_cards(bool after_game_over) {
 void GameModel::click_essay_button(int button) {
     view_.beep = false;
     const int buttons = screen_ == ScreenId::ThreeObject ? 3 : 6;
-    if (button < 0 || button >= buttons || !view_.command_facts[button].visible) {
+    // Only the rows and the cards of the review have essay buttons.
+    const bool essay_buttons =
+        screen_ == ScreenId::SixObject || state_.game_mode == mode_clue_pairs;
+    const bool review_shown = stage_ == RoundStage::Reviewed || stage_ == RoundStage::Finished;
+    if (button < 0 || button >= buttons || !essay_buttons || !review_shown) {
         return;
     }
     const int t = dealt_.dealt_state[button + 1];
@@ -294,6 +298,7 @@ void GameModel::click_essay_button(int button) {
             }
         }
     }
+    values_.essay_panel_open = true;
     panel.visible = true;
     go_back.visible = true;
     bring_to_front(panel);
@@ -302,9 +307,10 @@ void GameModel::click_essay_button(int button) {
 
 void GameModel::click_go_back() {
     view_.beep = false;
-    if (!view_.command_off.visible) {
+    if (!values_.essay_panel_open) {
         return;
     }
+    values_.essay_panel_open = false;
     EssayBoxView& panel = view_.fact_list_rich[0];
     if (screen_ == ScreenId::SixObject) {
         panel.text.clear();

@@ -678,7 +678,7 @@ void GameScreenWindow::render() {
 
     // Frames, panels and the status bar take no pointer of their own; in the review they show
     // the not-allowed pointer like every other control there that does not act.
-    const bool reviewed = model_.phase() == RoundPhase::Reviewed;
+    const bool reviewed = board_at_rest(v.stage);
     if (board_->testAttribute(Qt::WA_SetCursor) != reviewed) {
         if (reviewed) {
             board_->setCursor(no_drop_cursor());

@@ -16,7 +16,8 @@ QPoint ThreeObjectScreen::reward_place(const QSize& size, const LabelView&) cons
     // circled card in view. Once "Continue" has taken the question away the label goes back
     // below the board for the rest of its hold, so that it does not cover the review's names
     // and clues.
-    if (!view().zany_q.visible) {
+    const RoundStage stage = view().stage;
+    if (stage != RoundStage::ZanyAsked && stage != RoundStage::ZanyAnswered) {
         return QPoint(92, board()->height() + 2);
     }
     return QPoint((board()->width() - size.width()) / 2, std::max(0, 60 - size.height() / 2));

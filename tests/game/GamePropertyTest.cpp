@@ -114,6 +114,12 @@ private:
         }
     }
 
+    bool playing() const {
+        const RoundStage stage = d_.model->stage();
+        return stage == RoundStage::Playing || stage == RoundStage::Naming ||
+               stage == RoundStage::Settling;
+    }
+
     void check_invariants() {
         const GameValues& v = d_.values();
         const GameView& view = d_.view();
@@ -131,13 +137,13 @@ private:
             marked += card.look == CardLook::Picked || card.look == CardLook::Right ||
                       card.look == CardLook::Wrong;
             removed += card.look == CardLook::Removed;
-            if (card.look == CardLook::Removed && d_.model->phase() == RoundPhase::Playing) {
+            if (card.look == CardLook::Removed && playing()) {
                 check(!card.capsule_title.visible && !card.image.visible,
                       "a removed card still shows");
             }
             check(card.selection_frame.visible ==
                           (card.look != CardLook::Idle && card.look != CardLook::Removed) ||
-                      d_.model->phase() == RoundPhase::Reviewed,
+                      board_at_rest(d_.model->stage()),
                   "the selection frame does not follow the look");
         }
         check(v.pick_count == 0 || v.pick_count == 1, "pick_count");
@@ -146,12 +152,13 @@ private:
         if (v.pick_count == 1) {
             check(marked == 1, "a waiting pick beside a judged pair");
         }
-        check(v.pairs_matched >= 0 && v.pairs_matched <= n + 2, "phase out of range");
+        check(v.pairs_matched >= 0 && v.pairs_matched <= n, "pairs_matched out of range");
+        check(view.stage == d_.model->stage(), "the view shows another stage");
         check(v.effect_ticks >= 0 && v.effect_ticks <= 40, "effect_ticks");
         check(v.pair_ticks >= 0 && v.pair_ticks < 20, "pair_ticks");
         check(v.settle_ticks >= 0 && v.settle_ticks < 10, "settle_ticks");
 
-        if (d_.model->phase() == RoundPhase::Playing) {
+        if (playing()) {
             check(v.names_chosen <= v.pairs_matched, "names chosen before their pairs");
             check(!view.zany_q.visible && !view.one_hundred_percent.visible &&
                       !view.game_over.visible,
@@ -179,7 +186,7 @@ private:
                 check(!view.cards[i].clickable, "a card takes clicks while a name is due");
             }
         }
-        if (d_.model->phase() == RoundPhase::Reviewed) {
+        if (board_at_rest(d_.model->stage())) {
             for (const auto& card : view.cards) {
                 const bool shown = card.capsule_title.visible || card.image.visible;
                 check(!(shown && card.clickable), "a review control takes clicks");
@@ -204,7 +211,8 @@ private:
             check(v.time_bonus == 0 || v.time_bonus_running == flag_true, "bonus after a wrong");
         }
         check(!(view.one_hundred_percent.visible && view.game_over.visible), "two banners");
-        check(!view.zany_q.visible || d_.model->phase() == RoundPhase::Closed,
+        check(!view.zany_q.visible || d_.model->stage() == RoundStage::ZanyAsked ||
+                  d_.model->stage() == RoundStage::ZanyAnswered,
               "the question outside its phase");
     }
 

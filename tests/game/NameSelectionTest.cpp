@@ -141,10 +141,11 @@ TEST(NameSelection, LastNameClosesTheRoundTenTicksAfterItsPairClears) {
     d.tick1(10);
     EXPECT_EQ(d.values().names_chosen, 3);
     EXPECT_EQ(d.values().pairs_matched, 3);
+    EXPECT_EQ(d.model->stage(), RoundStage::Settling);
     d.tick1(8);
-    EXPECT_EQ(d.values().pairs_matched, 3);
+    EXPECT_EQ(d.model->stage(), RoundStage::Settling);
     d.tick1();
-    EXPECT_EQ(d.values().pairs_matched, 4);
+    EXPECT_EQ(d.model->stage(), RoundStage::Banner);
     EXPECT_EQ(d.values().round_score, 100 + d.values().time_bonus);
     EXPECT_TRUE(d.view().one_hundred_percent.visible);
 }

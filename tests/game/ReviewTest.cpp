@@ -19,7 +19,7 @@ void play_to_review(GameDriver& d) {
     ASSERT_GT(d.ticks_until_zany(), 0);
     d.answer_zany(true);
     d.continue_to_review();
-    ASSERT_EQ(d.model->phase(), RoundPhase::Reviewed);
+    ASSERT_EQ(d.model->stage(), RoundStage::Reviewed);
 }
 
 TEST(Review, ThreeColumnsWithEssayBoxesReadFromTheWorkingFolder) {

@@ -21,11 +21,11 @@ TEST(TimerSteps, PerfectRoundSettlesTenTicksThenShowsTheBannerTwenty) {
     d.sound.played.clear();
     d.tick1(9);
     EXPECT_TRUE(board_shown(d));
-    EXPECT_EQ(d.values().pairs_matched, 3);
+    EXPECT_EQ(d.model->stage(), RoundStage::Settling);
     d.tick1();
     EXPECT_FALSE(board_shown(d));
-    EXPECT_EQ(d.values().pairs_matched, 4);
-    EXPECT_EQ(d.model->phase(), RoundPhase::Closed);
+    EXPECT_EQ(d.values().pairs_matched, 3);
+    EXPECT_EQ(d.model->stage(), RoundStage::Banner);
     EXPECT_TRUE(d.view().one_hundred_percent.visible);
     EXPECT_EQ(d.sound.played, std::vector<std::string>{"5applaus.wav"});
     EXPECT_FALSE(d.view().zany_q.visible);
@@ -49,7 +49,7 @@ TEST(TimerSteps, RoundWithAWrongTryShowsTheZanyQuestionAtTheClose) {
     EXPECT_EQ(d.ticks_until_zany(), 10);
     EXPECT_FALSE(d.view().one_hundred_percent.visible);
     EXPECT_TRUE(d.sound.played.empty());
-    EXPECT_EQ(d.values().pairs_matched, 7);
+    EXPECT_EQ(d.model->stage(), RoundStage::ZanyAsked);
 }
 
 TEST(TimerSteps, JudgedPairsStayTwentyTicks) {
@@ -105,11 +105,11 @@ TEST(TimerSteps, Timer2ChangesNothingWhileTheQuestionOrItsContinueIsUp) {
     }
     ASSERT_EQ(d.ticks_until_zany(), 10);
     d.tick2(5);
-    EXPECT_EQ(d.values().pairs_matched, 4);
+    EXPECT_EQ(d.model->stage(), RoundStage::ZanyAsked);
     d.answer_zany(false);
     EXPECT_EQ(d.view().continue_command.caption, "Continue");
     d.tick2(5);
-    EXPECT_EQ(d.values().pairs_matched, 4);
+    EXPECT_EQ(d.model->stage(), RoundStage::ZanyAnswered);
     d.model->click_continue();
     EXPECT_EQ(d.view().continue_command.caption, "");
     EXPECT_FALSE(d.view().continue_command.visible);
@@ -119,8 +119,7 @@ TEST(TimerSteps, Timer2ChangesNothingWhileTheQuestionOrItsContinueIsUp) {
               game_window_caption(2, "New England and Middle Atlantic States") +
                   "          Review Screen");
     d.tick2();
-    EXPECT_EQ(d.values().pairs_matched, 5);
-    EXPECT_EQ(d.model->phase(), RoundPhase::Reviewed);
+    EXPECT_EQ(d.model->stage(), RoundStage::Reviewed);
     EXPECT_TRUE(d.view().fact_list_rich[0].visible);
     EXPECT_FALSE(d.view().game_over.visible);
 }
@@ -149,7 +148,7 @@ TEST(TimerSteps, GameOverShowsFortyTicksThenTheReview) {
     EXPECT_FALSE(d.view().play_again_command.visible);
     d.tick2();
     EXPECT_TRUE(d.view().game_over.visible);
-    EXPECT_EQ(d.values().pairs_matched, 8);
+    EXPECT_EQ(d.model->stage(), RoundStage::GameOver);
     d.tick1(39);
     EXPECT_TRUE(d.view().game_over.visible);
     EXPECT_FALSE(d.view().play_again_command.visible);
