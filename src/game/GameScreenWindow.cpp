@@ -177,7 +177,7 @@ void GameScreenWindow::build_widgets() {
     }
 
     auto label = [this](const QString& name) {
-        auto* l = add(new QLabel(board_), name);
+        auto* l = add(new_label(board_), name);
         l->setTextFormat(Qt::PlainText);
         return l;
     };
@@ -242,7 +242,7 @@ void GameScreenWindow::build_widgets() {
     instruction_label_ = label(QStringLiteral("instruction_label"));
     stack(instruction_label_, v.instruction_label);
 
-    status_strip_ = add(new QLabel(board_), QStringLiteral("status_strip"));
+    status_strip_ = add(new_label(board_), QStringLiteral("status_strip"));
     status_strip_->setPixmap(status_strip_picture());
     status_strip_->setScaledContents(true);
     status_strip_->setAccessibleName(QStringLiteral("Status bar"));

@@ -1,5 +1,7 @@
 #include "ScreenShapes.h"
 
+#include "ui/Widgets.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -92,7 +94,9 @@ void RedCrossWidget::paintEvent(QPaintEvent*) {
     painter.strokePath(cross, bar);
 }
 
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
+    show_as_plain_text(this);
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;

@@ -33,7 +33,7 @@ constexpr int feedback_top = button_top + essay_height + 10;
 constexpr int status_height = 30;
 
 QLabel* make_label(QWidget* parent, const char* name, const QRect& where) {
-    auto* label = new QLabel(parent);
+    auto* label = new_label(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(where);
     return label;

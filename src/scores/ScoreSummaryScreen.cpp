@@ -43,11 +43,11 @@ ShadowedLabel make_shadowed(QWidget* parent, const QString& name, const QString&
                             Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     ShadowedLabel label;
     // The black copy first, so the blue one is drawn in front of it.
-    label.black = new QLabel(text, parent);
+    label.black = new_label(text, parent);
     label.black->setObjectName(black_name);
     label.black->setStyleSheet(QString::fromLatin1(black_text));
     label.black->setGeometry(place.translated(1, 1));
-    label.blue = new QLabel(text, parent);
+    label.blue = new_label(text, parent);
     label.blue->setObjectName(name);
     label.blue->setStyleSheet(QString::fromLatin1(blue_text));
     label.blue->setGeometry(place);
@@ -73,7 +73,7 @@ QFrame* make_panel(QWidget* parent, const char* name, const QRect& place, const 
 
 QLabel* make_yellow(QWidget* parent, const char* name, const QString& text, const QFont& font,
                     const QRect& place) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new_label(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
     label->setStyleSheet(QString::fromLatin1(yellow_text));
@@ -277,16 +277,16 @@ void ScoreSummaryScreen::build_client() {
     connect(play_again_button_, &QPushButton::clicked, this, &ScoreSummaryScreen::play_again);
     connect(next_level_button_, &QPushButton::clicked, this, &ScoreSummaryScreen::play_next_level);
 
-    auto* hint = new QLabel(QStringLiteral("To play again at a different level, use the menu at "
-                                           "the top."),
-                            client_);
+    auto* hint = new_label(QStringLiteral("To play again at a different level, use the menu at "
+                                          "the top."),
+                           client_);
     hint->setObjectName(QStringLiteral("Label1"));
     hint->setWordWrap(true);
     hint->setFont(make_font(QStringLiteral("Arial"), 9));
     hint->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     hint->setGeometry(494, 432, 206, 40);
 
-    high_scores_label_ = new QLabel(client_);
+    high_scores_label_ = new_label(client_);
     high_scores_label_->setObjectName(QStringLiteral("high_scores_label"));
     high_scores_label_->setFont(make_font(QStringLiteral("Arial"), 10, true));
     high_scores_label_->setStyleSheet(QStringLiteral(
@@ -334,7 +334,7 @@ void ScoreSummaryScreen::build_promotion_panel() {
     promotion_panel_->setPalette(palette);
     promotion_panel_->setGeometry(client_->rect());
 
-    auto* icon = new QLabel(promotion_panel_);
+    auto* icon = new_label(promotion_panel_);
     icon->setObjectName(QStringLiteral("Image5"));
     icon->setAccessibleName(QStringLiteral("A gold star"));
     icon->setPixmap(promotion_icon());

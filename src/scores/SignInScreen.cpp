@@ -27,7 +27,7 @@ const QRect control_panel(24, 286, 592, 180);
 
 QLabel* text_label(QWidget* parent, const char* name, const QString& text, const QFont& font,
                    const QRect& place, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new_label(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
     label->setAlignment(alignment);
@@ -88,7 +88,7 @@ SignInScreen::SignInScreen(ScreenContext& context, QWidget* parent)
     exit_button->setObjectName(QStringLiteral("exit_command"));
     exit_button->setGeometry(40, 418, 80, 30);
 
-    auto* hand_icon = new QLabel(this);
+    auto* hand_icon = new_label(this);
     hand_icon->setObjectName(QStringLiteral("hand_icon_image"));
     hand_icon->setAccessibleName(QStringLiteral("Hand pointer"));
     hand_icon->setPixmap(hand_cursor().pixmap());

@@ -48,12 +48,11 @@ GoodbyeScreen::GoodbyeScreen(ScreenContext& context, QWidget* parent)
     setPalette(palette);
 
     const QFont comic = make_font(QStringLiteral("Comic Sans MS"), 14.25);
-    auto* goodbye =
-        new QLabel(QStringLiteral("Goodbye, ") + from_cp1252(context_.state.greeting_name) +
-                       QStringLiteral("!!!"),
-                   this);
+    auto* goodbye = new_label(QStringLiteral("Goodbye, ") +
+                                  from_cp1252(context_.state.greeting_name) + QStringLiteral("!!!"),
+                              this);
     goodbye->setObjectName(QStringLiteral("goodbye_label"));
-    auto* enjoy = new QLabel(QStringLiteral("Hope you enjoyed playing!"), this);
+    auto* enjoy = new_label(QStringLiteral("Hope you enjoyed playing!"), this);
     enjoy->setObjectName(QStringLiteral("enjoy_label"));
     int top = 26;
     for (QLabel* label : {goodbye, enjoy}) {

@@ -41,7 +41,7 @@ HelpScreen::HelpScreen(ScreenContext& context, QWidget* parent)
                  ? context_.state.help_topic
                  : 0;
 
-    title_ = new QLabel(QString::fromLatin1(help_topic_title(topic_)), this);
+    title_ = new_label(QString::fromLatin1(help_topic_title(topic_)), this);
     title_->setObjectName(QStringLiteral("definition_label"));
     title_->setFont(make_font(QStringLiteral("Times New Roman"), 18, true));
     title_->move(32, 10);
@@ -72,7 +72,7 @@ HelpScreen::HelpScreen(ScreenContext& context, QWidget* parent)
     set_clickable(ok, true);
     connect(ok, &QPushButton::clicked, this, &HelpScreen::ok_clicked);
 
-    auto* hand_icon = new QLabel(this);
+    auto* hand_icon = new_label(this);
     hand_icon->setObjectName(QStringLiteral("hand_icon_image"));
     hand_icon->setAccessibleName(QStringLiteral("Hand pointer"));
     hand_icon->setPixmap(hand_cursor().pixmap());

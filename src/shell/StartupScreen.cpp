@@ -48,7 +48,7 @@ QPixmap splash_picture() {
 namespace {
 QLabel* caption(QWidget* parent, bool fit_to_text, const char* name, const QString& text,
                 const QFont& font, int top, int height) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new_label(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
@@ -95,7 +95,7 @@ StartupScreen::StartupScreen(ScreenContext& context, QWidget* parent)
     add_splash_captions(this, false, "maker_label", "product_label", "version_label",
                         "company_label");
 
-    font_test_label_ = new QLabel(QStringLiteral("test font length"), this);
+    font_test_label_ = new_label(QStringLiteral("test font length"), this);
     font_test_label_->setObjectName(QStringLiteral("font_test_label"));
     font_test_label_->setFont(QApplication::font());
     font_test_label_->adjustSize();

@@ -57,7 +57,7 @@ WelcomeScreen::WelcomeScreen(ScreenContext& context, QWidget* parent)
     menu_bar_->setGeometry(0, 0, picture_width, top);
     setFixedSize(picture_width, top + picture_height);
 
-    auto* welcome = new QLabel(
+    auto* welcome = new_label(
         QStringLiteral("Welcome to Tallaroo ") + from_cp1252(context_.state.player_name), this);
     welcome->setObjectName(QStringLiteral("welcome_label"));
     welcome->setFont(make_font(QStringLiteral("Comic Sans MS"), 14.25, true));
@@ -67,7 +67,7 @@ WelcomeScreen::WelcomeScreen(ScreenContext& context, QWidget* parent)
     welcome->setWordWrap(true);
     welcome->setGeometry(10, top + 4, picture_width - 20, 66);
 
-    auto* pick = new QLabel(QStringLiteral("Pick One:"), this);
+    auto* pick = new_label(QStringLiteral("Pick One:"), this);
     pick->setObjectName(QStringLiteral("Label1"));
     pick->setFont(make_font(QStringLiteral("Arial"), 12, true));
     pick->setStyleSheet(QString::fromLatin1(white_text));
@@ -93,7 +93,7 @@ WelcomeScreen::WelcomeScreen(ScreenContext& context, QWidget* parent)
     }
     connect(group, &QButtonGroup::idClicked, this, &WelcomeScreen::choose_activity);
 
-    auto* more = new QLabel(QStringLiteral("To learn more please access the help menus "), this);
+    auto* more = new_label(QStringLiteral("To learn more please access the help menus "), this);
     more->setObjectName(QStringLiteral("Label4"));
     more->setFont(make_font(QStringLiteral("Arial"), 10));
     more->setStyleSheet(QString::fromLatin1(white_text));

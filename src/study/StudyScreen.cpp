@@ -60,12 +60,12 @@ void StudyScreen::build_controls() {
     status->setFrameShape(QFrame::Panel);
     status->setFrameShadow(QFrame::Sunken);
     const QFont status_font = make_font(QStringLiteral("Arial"), 9, true);
-    game_level_label_ = new QLabel(status);
+    game_level_label_ = new_label(status);
     game_level_label_->setObjectName(QStringLiteral("game_level_label"));
     game_level_label_->setGeometry(12, 4, 200, 22);
     game_level_label_->setFont(status_font);
     game_level_label_->setText(QStringLiteral("Level S"));
-    problem_number_label_ = new QLabel(status);
+    problem_number_label_ = new_label(status);
     problem_number_label_->setObjectName(QStringLiteral("Problem_number_label"));
     problem_number_label_->setGeometry(frame_width - 212, 4, 200, 22);
     problem_number_label_->setFont(status_font);
@@ -79,13 +79,13 @@ void StudyScreen::build_controls() {
                                           "palette(window-text); }")
                                .arg(page_colour.name()));
 
-    capsule_title_ = new QLabel(client_);
+    capsule_title_ = new_label(client_);
     capsule_title_->setObjectName(QStringLiteral("capsule_title_0"));
     capsule_title_->setGeometry(picture_left, picture_top - 20, picture_width, 18);
     capsule_title_->setAlignment(Qt::AlignCenter);
     capsule_title_->setFont(make_font(QStringLiteral("Arial"), 10, true));
 
-    image1_ = new QLabel(client_);
+    image1_ = new_label(client_);
     image1_->setObjectName(QStringLiteral("Image1_0"));
     image1_->setGeometry(picture_left, picture_top, picture_width, picture_height);
     image1_->setScaledContents(true);

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -19,6 +20,20 @@ static void register_ui_resources() {
 }
 
 namespace tallaroo {
+
+QLabel* new_label(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    show_as_plain_text(label);
+    return label;
+}
+
+QLabel* new_label(QWidget* parent) {
+    return new_label(QString(), parent);
+}
+
+void show_as_plain_text(QLabel* label) {
+    label->setTextFormat(Qt::PlainText);
+}
 
 namespace {
 QCursor make_hand_cursor() {

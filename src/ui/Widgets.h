@@ -8,10 +8,19 @@
 #include <QString>
 #include <string>
 
+class QLabel;
 class QWidget;
 class QScreen;
 
 namespace tallaroo {
+
+// Every label of the program is made here, and shows its text as plain text: names, clues,
+// essays and whatever else a file holds are never taken for markup (a name such as
+// "<img src=capital4.bmp>" would otherwise load a file into the label).
+QLabel* new_label(const QString& text, QWidget* parent);
+QLabel* new_label(QWidget* parent);
+// The same for a label class of its own, from its constructor.
+void show_as_plain_text(QLabel* label);
 
 // The hand pointer over what can be clicked, and the stock no-drop pointer over what cannot.
 const QCursor& hand_cursor();
