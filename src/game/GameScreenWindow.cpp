@@ -1,5 +1,6 @@
 #include "GameScreenWindow.h"
 
+#include "CardFocus.h"
 #include "GameModel.h"
 #include "ScreenShapes.h"
 #include "ui/PlayMenuBar.h"
@@ -163,7 +164,6 @@ void GameScreenWindow::build_widgets() {
     for (int i = 0; i < 12; ++i) {
         auto* title = add(new ClickLabel(board_), card_name("capsule_title", i));
         title->setTextFormat(Qt::PlainText);
-        title->setAccessibleName(QStringLiteral("Card %1").arg(i + 1));
         title->on_click = [this, i, title] { click_card_control(i, title); };
         cards_[i].capsule_title = title;
         stack(title, v.cards[i].capsule_title);
@@ -264,6 +264,14 @@ void GameScreenWindow::build_widgets() {
     stack(one_hundred_percent_, v.one_hundred_percent);
     game_over_ = label(QStringLiteral("GAME_OVER"));
     stack(game_over_, v.game_over);
+
+    // Made last, so that they lie over everything else.
+    for (int i = 0; i < 12; ++i) {
+        auto* focus = add(new CardFocus(board_), card_name("card_focus", i));
+        focus->on_activate = [this, i] { activate_card(i); };
+        focus->on_move = [this, i](int dx, int dy) { move_card_focus(i, dx, dy); };
+        card_focus_[i] = focus;
+    }
 }
 
 void GameScreenWindow::run_opening_steps() {
@@ -285,11 +293,132 @@ void GameScreenWindow::handle(const std::function<void()>& event) {
 }
 
 void GameScreenWindow::click_card_control(int index, QWidget* control) {
+    CardFocus::set_keyboard_in_use(false);
     // The pointer is the promise: where the hand is not shown, a click does nothing.
     if (!shows_hand(control)) {
         return;
     }
     handle([this, index] { model_.click_card(index); });
+}
+
+void GameScreenWindow::activate_card(int index) {
+    if (!model_.view().cards[index].clickable) {
+        return;
+    }
+    const QPoint was = card_focus_[index]->geometry().center();
+    handle([this, index] { model_.click_card(index); });
+    // A card that leaves the board hands the focus to the card nearest to it.
+    if (!card_focus_[index]->isVisibleTo(board_)) {
+        CardFocus* nearest = nullptr;
+        int best = 0;
+        for (CardFocus* focus : card_focus_) {
+            if (focus->isVisibleTo(board_)) {
+                const int distance = (focus->geometry().center() - was).manhattanLength();
+                if (nearest == nullptr || distance < best) {
+                    nearest = focus;
+                    best = distance;
+                }
+            }
+        }
+        if (nearest != nullptr) {
+            nearest->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+void GameScreenWindow::move_card_focus(int from, int dx, int dy) {
+    // The nearest card in the arrow's direction, keeping to the row or column where it can.
+    const QPoint here = card_focus_[from]->geometry().center();
+    CardFocus* best = nullptr;
+    int best_score = 0;
+    for (int i = 0; i < 12; ++i) {
+        if (i == from || !card_focus_[i]->isVisibleTo(board_)) {
+            continue;
+        }
+        const QPoint d = card_focus_[i]->geometry().center() - here;
+        const int along = d.x() * dx + d.y() * dy;
+        const int across = std::abs(dx != 0 ? d.y() : d.x());
+        if (along <= 0) {
+            continue;
+        }
+        const int score = along + 3 * across;
+        if (best == nullptr || score < best_score) {
+            best = card_focus_[i];
+            best_score = score;
+        }
+    }
+    if (best != nullptr) {
+        best->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void GameScreenWindow::apply_card_focus() {
+    const GameView& v = model_.view();
+    const bool playing = model_.phase() != RoundPhase::Reviewed;
+    const bool zany = v.zany_q.visible && !v.zany_e.visible;
+    std::vector<CardFocus*> shown;
+    for (int i = 0; i < 12; ++i) {
+        const CardView& card = v.cards[i];
+        CardFocus* focus = card_focus_[i];
+        const bool on_board = playing && (card.image.visible || card.capsule_title.visible);
+        if (!on_board) {
+            set_visible(focus, false);
+            continue;
+        }
+        QRect frame = to_rect(card.card_border_shape.rect);
+        if (card.selection_frame.rect.width > 0) {
+            frame = frame.united(to_rect(card.selection_frame.rect));
+        }
+        if (frame.isEmpty()) {
+            frame = card.image.visible ? cards_[i].image->geometry()
+                                       : cards_[i].capsule_title->geometry();
+        }
+        focus->set_card_rect(frame);
+        // A text card reads as its text; a picture card does not give its state away.
+        // The zany question's answers carry their state's name under the picture.
+        QString name;
+        if ((card.kind == CardKind::Text || zany) && card.capsule_title.visible) {
+            name = from_cp1252(card.capsule_title.text);
+        } else {
+            name = QStringLiteral("Picture card %1").arg(i + 1);
+            if (card.look == CardLook::Right) {
+                name += QStringLiteral(", matched");
+            } else if (card.look == CardLook::Wrong) {
+                name += QStringLiteral(", not matched");
+            }
+        }
+        QString state;
+        switch (card.look) {
+        case CardLook::Picked:
+            state = QStringLiteral("picked");
+            break;
+        case CardLook::Right:
+            state = QStringLiteral("matched");
+            break;
+        case CardLook::Wrong:
+            state = QStringLiteral("not matched");
+            break;
+        default:
+            break;
+        }
+        if (focus->accessibleName() != name) {
+            focus->setAccessibleName(name);
+        }
+        if (focus->accessibleDescription() != state) {
+            focus->setAccessibleDescription(state);
+        }
+        set_visible(focus, true);
+        shown.push_back(focus);
+    }
+    // Tab and Shift+Tab take the cards in reading order: left to right, top to bottom.
+    std::stable_sort(shown.begin(), shown.end(), [](const CardFocus* a, const CardFocus* b) {
+        const QPoint pa = a->geometry().center();
+        const QPoint pb = b->geometry().center();
+        return std::abs(pa.y() - pb.y()) > a->height() / 2 ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    for (std::size_t k = 1; k < shown.size(); ++k) {
+        QWidget::setTabOrder(shown[k - 1], shown[k]);
+    }
 }
 
 void GameScreenWindow::click_play_again() {
@@ -578,6 +707,10 @@ void GameScreenWindow::apply_stacking() {
     for (QWidget* widget : widgets) {
         widget->raise();
     }
+    // The cards' focus stops stay over everything, so that the focus outline always shows.
+    for (CardFocus* focus : card_focus_) {
+        focus->raise();
+    }
     stacking_applied_ = std::move(widgets);
 }
 
@@ -675,6 +808,7 @@ void GameScreenWindow::render() {
     }
     keep_text_clear_of_pictures();
     apply_stacking();
+    apply_card_focus();
 
     // Frames, panels and the status bar take no pointer of their own; in the review they show
     // the not-allowed pointer like every other control there that does not act.

@@ -18,6 +18,7 @@ class QPushButton;
 namespace tallaroo {
 
 struct ScreenContext;
+class CardFocus;
 class ClickLabel;
 class GameModel;
 class PlayMenuBar;
@@ -92,6 +93,10 @@ private:
     // Runs one event of the game and shows its outcome.
     void handle(const std::function<void()>& event);
     void click_card_control(int index, QWidget* control);
+    // The keyboard's ways onto the cards: Enter or Space on a card, an arrow key.
+    void activate_card(int index);
+    void move_card_focus(int from, int dx, int dy);
+    void apply_card_focus();
     void click_play_again();
 
     void apply_control(QWidget* widget, const ControlView& view);
@@ -115,6 +120,7 @@ private:
     double font_scale_ = 1.0;
 
     std::array<CardWidgets, 12> cards_{};
+    std::array<CardFocus*, 12> card_focus_{};
     std::array<QPushButton*, 3> correct_choice_{};
     std::array<QPushButton*, 6> command_facts_{};
     std::array<RichTextBox*, 3> fact_list_rich_{};

@@ -1,0 +1,252 @@
+// Whole rounds played by keyboard only: Tab, Shift+Tab and the arrows move between the
+// cards in reading order, Enter or Space does what a click on the focused card does, and the
+// score comes out exactly as with the mouse.
+#include "GameScreenTestSupport.h"
+#include "game/CardFocus.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+
+namespace tallaroo {
+namespace {
+
+using namespace tallaroo::testing;
+
+class GameScreenKeyboard : public GameScreenTest {
+protected:
+    void TearDown() override {
+        CardFocus::set_keyboard_in_use(false);
+        GameScreenTest::TearDown();
+    }
+    void close_screen() {
+        state().switching_screens = true;
+        navigator.screen->close();
+        navigator.screen = nullptr;
+        flush_deletes();
+        CardFocus::set_keyboard_in_use(false);
+    }
+    CardFocus* card_focus(int index) { return control<CardFocus>(indexed("card_focus", index)); }
+    QWidget* focused() { return QApplication::focusWidget(); }
+    void activate() {
+        QApplication::setActiveWindow(&screen());
+        screen().activateWindow();
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* target = focused() != nullptr ? focused() : static_cast<QWidget*>(&screen());
+        QTest::keyClick(target, key, modifiers);
+    }
+    // Tabs until the focus is on the widget; fails when a whole lap does not reach it.
+    void tab_to(QWidget* widget) {
+        ASSERT_NE(widget, nullptr);
+        for (int i = 0; i < 40 && focused() != widget; ++i) {
+            press(Qt::Key_Tab);
+        }
+        ASSERT_EQ(focused(), widget) << "Tab never reached " << widget->objectName().toStdString()
+                                     << (widget->isVisible() ? "" : ", which is hidden");
+    }
+    void key_card(int index, Qt::Key key = Qt::Key_Space) {
+        tab_to(card_focus(index));
+        press(key);
+    }
+    void key_match(int slot) {
+        key_card(card_a(slot), Qt::Key_Space);
+        key_card(card_b(slot), Qt::Key_Return);
+        if (state().game_mode == mode_clue_pairs) {
+            const QString name = from_cp1252(state().state_name[dealt(slot)]);
+            for (int b = 0; b < 3; ++b) {
+                auto* button = control<QAbstractButton>(indexed("correct_choice", b));
+                if (button->isVisible() && button->text() == name) {
+                    tab_to(button);
+                    press(Qt::Key_Space);
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no name button offers " << name.toStdString();
+        }
+    }
+    // Plays a round with one wrong pair first, then every pair right and the zany question
+    // right, by keyboard or by mouse; gives the round's score.
+    int play_round(int level, bool keyboard) {
+        start_game(level);
+        activate();
+        // The wrong pair: the first card of slot 1 with the second card of slot 2.
+        if (keyboard) {
+            key_card(card_a(1));
+            key_card(card_b(2));
+        } else {
+            click_card(card_a(1));
+            click_card(card_b(2));
+        }
+        tick1(20);
+        for (int s = 1; s <= n(); ++s) {
+            if (keyboard) {
+                key_match(s);
+            } else {
+                match(s);
+            }
+        }
+        for (int i = 0; i < 200 && !shown("zany_q"); ++i) {
+            tick1();
+        }
+        EXPECT_TRUE(shown("zany_q"));
+        if (keyboard) {
+            key_card(zany_slot() + 3, Qt::Key_Return);
+        } else {
+            answer_zany(true);
+        }
+        return model().values().round_score;
+    }
+};
+
+TEST_F(GameScreenKeyboard, EveryLevelPlaysByKeyboardAndScoresAsWithTheMouse) {
+    for (int level = 1; level <= 7; ++level) {
+        // The score follows from what was done, not from which states were dealt.
+        const int by_mouse = play_round(level, false);
+        close_screen();
+        const int by_keyboard = play_round(level, true);
+        EXPECT_EQ(by_keyboard, by_mouse) << "level " << level;
+        EXPECT_TRUE(CardFocus::keyboard_in_use());
+        close_screen();
+    }
+}
+
+TEST_F(GameScreenKeyboard, TabVisitsTheCardsInReadingOrderAndShiftTabGoesBack) {
+    for (const int level : {1, 4}) {
+        start_game(level);
+        activate();
+        std::vector<QRect> visited;
+        tab_to(card_focus(0));
+        QWidget* first = focused();
+        for (int i = 0; i < 2 * n(); ++i) {
+            auto* card = qobject_cast<CardFocus*>(focused());
+            ASSERT_NE(card, nullptr) << "level " << level << ", stop " << i;
+            visited.push_back(card->geometry());
+            press(Qt::Key_Tab);
+        }
+        for (std::size_t i = 1; i < visited.size(); ++i) {
+            const QRect& a = visited[i - 1];
+            const QRect& b = visited[i];
+            const bool same_row = std::abs(a.center().y() - b.center().y()) < a.height() / 2;
+            EXPECT_TRUE(same_row ? b.center().x() > a.center().x()
+                                 : b.center().y() > a.center().y())
+                << "level " << level << ": stop " << i << " is out of reading order";
+        }
+        // Back again over every card to the first one.
+        press(Qt::Key_Backtab);
+        for (int i = 1; i < 2 * n(); ++i) {
+            press(Qt::Key_Backtab);
+        }
+        EXPECT_EQ(focused(), first) << "level " << level;
+        close_screen();
+    }
+}
+
+TEST_F(GameScreenKeyboard, ArrowsMoveInTheGridAndStopAtItsEdges) {
+    start_game(4); // six states: a board of twelve cards
+    activate();
+    tab_to(card_focus(0));
+    const QRect start = focused()->geometry();
+    press(Qt::Key_Right);
+    EXPECT_GT(focused()->geometry().center().x(), start.center().x());
+    EXPECT_NEAR(focused()->geometry().center().y(), start.center().y(), start.height() / 2);
+    press(Qt::Key_Down);
+    EXPECT_GT(focused()->geometry().center().y(), start.center().y());
+    press(Qt::Key_Up);
+    press(Qt::Key_Left);
+    EXPECT_EQ(focused()->geometry(), start);
+    // Nothing lies left of or above the first card: the focus stays.
+    press(Qt::Key_Left);
+    press(Qt::Key_Up);
+    EXPECT_EQ(focused()->geometry(), start);
+}
+
+TEST_F(GameScreenKeyboard, EnterOnACardAClickWouldIgnoreDoesNothing) {
+    start_game(2); // pictures to names: after one picture, the other pictures take no click
+    activate();
+    int picture = -1;
+    int other_picture = -1;
+    for (int i = 0; i < 2 * n(); ++i) {
+        if (view().cards[i].kind == CardKind::Picture) {
+            (picture < 0 ? picture : other_picture) = i;
+        }
+    }
+    ASSERT_GE(other_picture, 0);
+    key_card(picture);
+    ASSERT_EQ(view().cards[picture].look, CardLook::Picked);
+    ASSERT_FALSE(view().cards[other_picture].clickable);
+    const int score = model().values().round_score;
+    key_card(other_picture, Qt::Key_Return);
+    EXPECT_EQ(view().cards[other_picture].look, CardLook::Idle);
+    EXPECT_EQ(model().values().round_score, score);
+    // The picked card itself withdraws, as a second click on it does.
+    key_card(picture, Qt::Key_Return);
+    EXPECT_EQ(view().cards[picture].look, CardLook::Idle);
+}
+
+TEST_F(GameScreenKeyboard, CardsReadAsTheirTextOrAsNumberedPicturesWithTheirVerdict) {
+    start_game(2);
+    activate();
+    int picture = -1;
+    for (int i = 0; i < 2 * n(); ++i) {
+        const CardView& card = view().cards[i];
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(card_focus(i));
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->role(), QAccessible::Button);
+        if (card.kind == CardKind::Text) {
+            EXPECT_EQ(reader->text(QAccessible::Name), from_cp1252(card.capsule_title.text));
+            EXPECT_FALSE(reader->text(QAccessible::Name).isEmpty());
+        } else {
+            picture = i;
+            EXPECT_EQ(reader->text(QAccessible::Name),
+                      QStringLiteral("Picture card %1").arg(i + 1));
+        }
+    }
+    ASSERT_GE(picture, 0);
+    const int slot = [&] {
+        for (int s = 1; s <= n(); ++s) {
+            if (card_a(s) == picture || card_b(s) == picture) {
+                return s;
+            }
+        }
+        return 0;
+    }();
+    const int partner = card_a(slot) == picture ? card_b(slot) : card_a(slot);
+    key_card(picture);
+    EXPECT_EQ(card_focus(picture)->accessibleDescription(), QStringLiteral("picked"));
+    key_card(partner);
+    EXPECT_EQ(card_focus(picture)->accessibleName(),
+              QStringLiteral("Picture card %1, matched").arg(picture + 1));
+    EXPECT_EQ(card_focus(picture)->accessibleDescription(), QStringLiteral("matched"));
+}
+
+TEST_F(GameScreenKeyboard, TheFocusOutlineShowsOnlyForTheKeyboardAndLeavesTheFramesAlone) {
+    start_game(1);
+    activate();
+    CardFocus* first = card_focus(card_a(1));
+    first->setFocus(Qt::ActiveWindowFocusReason);
+    const QImage before = screen().board()->grab().toImage();
+    EXPECT_FALSE(first->outline_shown()) << "a mouse player sees no outline";
+    tab_to(card_focus(card_b(1)));
+    CardFocus* focus = qobject_cast<CardFocus*>(focused());
+    ASSERT_TRUE(focus->outline_shown());
+    const QImage with_outline = screen().board()->grab().toImage();
+    // The outline is drawn outside the card's frame: inside the frame nothing changes.
+    const QRect inside =
+        focus->geometry().adjusted(CardFocus::outline_gap + CardFocus::outline_width,
+                                   CardFocus::outline_gap + CardFocus::outline_width,
+                                   -CardFocus::outline_gap - CardFocus::outline_width,
+                                   -CardFocus::outline_gap - CardFocus::outline_width);
+    const QImage after_inside = with_outline.copy(inside);
+    EXPECT_EQ(after_inside, before.copy(inside));
+    int dark = 0;
+    for (int x = focus->geometry().left(); x <= focus->geometry().right(); ++x) {
+        dark += qGray(with_outline.pixel(x, focus->geometry().top() + 1)) < 64;
+    }
+    EXPECT_GT(dark, focus->width() / 3) << "a clear, thick mark along the top";
+    // A click hides the outline again.
+    click_card(card_b(1));
+    EXPECT_FALSE(focus->outline_shown());
+}
+
+} // namespace
+} // namespace tallaroo
