@@ -354,8 +354,10 @@ void GameScreenWindow::move_card_focus(int from, int dx, int dy) {
 
 void GameScreenWindow::apply_card_focus() {
     const GameView& v = model_.view();
-    const bool playing = model_.phase() != RoundPhase::Reviewed;
-    const bool zany = v.zany_q.visible && !v.zany_e.visible;
+    const RoundStage stage = model_.stage();
+    const bool playing = stage != RoundStage::GameOver && stage != RoundStage::Reviewed &&
+                         stage != RoundStage::Finished;
+    const bool zany = stage == RoundStage::ZanyAsked;
     std::vector<CardFocus*> shown;
     for (int i = 0; i < 12; ++i) {
         const CardView& card = v.cards[i];
