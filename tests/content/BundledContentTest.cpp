@@ -108,6 +108,16 @@ TEST_F(BundledContent, GeneratedFilesAreUpToDateWithTheirSource) {
     EXPECT_EQ(status, 0) << out;
 }
 
+// Reading level, shared state symbols, giveaways and zany pairs repeating a clue: the sources
+// keep passing every check of the content tools (or carry a reasoned exception for it).
+TEST_F(BundledContent, SourcesPassEveryContentCheck) {
+    int status = 0;
+    const std::string out = run("python3 '" + (source_dir / "tools" / "gen_content.py").string() +
+                                    "' --check --quiet 2>&1",
+                                &status);
+    EXPECT_EQ(status, 0) << out;
+}
+
 TEST_F(BundledContent, EveryStateHasItsPicturesAndEveryEffectItsSound) {
     for (int n = 1; n <= 50; ++n) {
         EXPECT_TRUE(fs::exists(data_dir / large_picture_name(n))) << large_picture_name(n);
