@@ -15,6 +15,7 @@ packages=(
   poppler-utils
   python3
   help2man desktop-file-utils appstream
+  clang-format-14
 )
 if [ "${1:-}" = --package ]; then
   packages+=(dpkg-dev file lintian)
