@@ -3,10 +3,43 @@
 #include "game/TimeBonus.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <set>
+
+#ifndef TALLAROO_PROPERTY_SEEDS
+#define TALLAROO_PROPERTY_SEEDS 60
+#endif
 
 namespace tallaroo::testing {
 namespace {
+
+// What the random games went through, so the test can tell the invariants were checked in
+// every part of a round and not only in the first few clicks.
+struct PlayTally {
+    int games = 0;
+    int rounds = 0;
+    long events = 0;
+    int rounds_with_a_wrong_try = 0;
+    int perfect_rounds = 0;
+    int closed_rounds = 0;
+    int reviewed_rounds = 0; // of the rounds before a game's last
+    int zany_questions = 0;
+    int zany_answered_right = 0;
+    int named_pairs = 0;
+
+    void add(const PlayTally& other) {
+        games += other.games;
+        rounds += other.rounds;
+        events += other.events;
+        rounds_with_a_wrong_try += other.rounds_with_a_wrong_try;
+        perfect_rounds += other.perfect_rounds;
+        closed_rounds += other.closed_rounds;
+        reviewed_rounds += other.reviewed_rounds;
+        zany_questions += other.zany_questions;
+        zany_answered_right += other.zany_answered_right;
+        named_pairs += other.named_pairs;
+    }
+};
 
 // Plays random games through the model and checks the game's invariants after every event.
 class RandomPlayer {
@@ -26,15 +59,20 @@ public:
         open_round();
         for (long event = 0; event < 400000; ++event) {
             const ScreenId next = random_event();
+            ++tally_.events;
             if (next == ScreenId::ScoreSummary) {
                 check_record();
+                close_round(true);
+                ++tally_.games;
                 return rounds_;
             }
             if (next != ScreenId::None) {
                 EXPECT_EQ(next, d_.model->screen());
+                close_round(false);
                 open_round();
             }
             check_invariants();
+            note_round();
             if (::testing::Test::HasFatalFailure() || failures_ > 0) {
                 return -1;
             }
@@ -43,12 +81,15 @@ public:
         return -1;
     }
 
+    const PlayTally& tally() const { return tally_; }
+
 private:
     void open_round() {
         total_at_open_ = d_.values().total_score;
         d_.open();
         ++rounds_;
         zany_answered_right_ = false;
+        round_ = {};
         const int n = d_.n();
         std::set<int> states;
         std::set<int> positions;
@@ -63,6 +104,37 @@ private:
                   *positions.rbegin() == 2 * n,
               "positions are not a permutation");
         check(d_.values().round_score == 0 && d_.values().pairs_matched == 0, "fresh round");
+    }
+
+    // What the round has been through so far; counted once per round when it closes.
+    struct RoundSeen {
+        bool wrong_try = false;
+        bool perfect = false;
+        bool closed = false;
+        bool reviewed = false;
+        bool zany_question = false;
+        int named_pairs = 0;
+    };
+    void note_round() {
+        const GameValues& v = d_.values();
+        round_.wrong_try = round_.wrong_try || v.wrong_tries > 0;
+        round_.perfect = round_.perfect || v.time_bonus_running == 0;
+        round_.closed = round_.closed || d_.model->phase() != RoundPhase::Playing;
+        round_.reviewed = round_.reviewed || d_.model->phase() == RoundPhase::Reviewed;
+        round_.zany_question = round_.zany_question || d_.view().zany_q.visible;
+        if (d_.state.game_mode == mode_clue_pairs) {
+            round_.named_pairs = std::max(round_.named_pairs, v.names_chosen);
+        }
+    }
+    void close_round(bool last_of_game) {
+        ++tally_.rounds;
+        tally_.rounds_with_a_wrong_try += round_.wrong_try;
+        tally_.perfect_rounds += round_.perfect;
+        tally_.closed_rounds += round_.closed;
+        tally_.reviewed_rounds += round_.reviewed && !last_of_game;
+        tally_.zany_questions += round_.zany_question;
+        tally_.zany_answered_right += zany_answered_right_;
+        tally_.named_pairs += round_.named_pairs;
     }
 
     double roll() { return dice_.next_uniform(); }
@@ -232,28 +304,51 @@ private:
     int total_at_open_ = 0;
     bool zany_answered_right_ = false;
     int failures_ = 0;
+    RoundSeen round_;
+    PlayTally tally_;
 };
 
+// The sanitizer build plays fewer games; every level and subject is still played.
 TEST(GameProperty, RandomGamesOnEveryLevelAndSubjectKeepTheInvariants) {
     TempFolder folder;
-    int games = 0;
+    const int seeds = TALLAROO_PROPERTY_SEEDS;
+    PlayTally all;
     for (int level = 1; level <= 7; ++level) {
         const ScreenId screen = screen_for_level(level) == ScreenId::ThreeObject
                                     ? ScreenId::ThreeObject
                                     : ScreenId::SixObject;
+        const int pairs_per_round = screen == ScreenId::ThreeObject ? 3 : 6;
+        PlayTally on_level;
         for (int subject = 0; subject <= 7; ++subject) {
             const int expected_rounds = subject == 0 ? (screen == ScreenId::ThreeObject ? 17 : 9)
                                                      : rounds_per_game(screen, subject);
-            for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+            PlayTally pair;
+            for (int seed = 1; seed <= seeds; ++seed) {
                 RandomPlayer player(screen, level, subject, seed * 100 + level * 10 + subject);
                 const int rounds = player.play_game();
                 ASSERT_EQ(rounds, expected_rounds)
                     << "level " << level << " subject " << subject << " seed " << seed;
-                ++games;
+                pair.add(player.tally());
             }
+            // Every game ran to its record and every round to its end, with wrong tries and
+            // reviews on the way, so the checks above saw each part of a round.
+            const auto where = ::testing::Message() << "level " << level << " subject " << subject
+                                                    << ", " << pair.events << " events";
+            EXPECT_EQ(pair.games, seeds) << where;
+            EXPECT_EQ(pair.rounds, seeds * expected_rounds) << where;
+            EXPECT_EQ(pair.closed_rounds, pair.rounds) << where;
+            EXPECT_EQ(pair.zany_questions, pair.rounds) << where;
+            EXPECT_EQ(pair.reviewed_rounds > 0, expected_rounds > 1) << where;
+            EXPECT_GT(pair.rounds_with_a_wrong_try, 0) << where;
+            const bool names_asked = mode_for_level(level) == mode_clue_pairs;
+            EXPECT_EQ(pair.named_pairs, names_asked ? pair.rounds * pairs_per_round : 0) << where;
+            on_level.add(pair);
         }
+        EXPECT_GT(on_level.zany_answered_right, 0) << "level " << level;
+        all.add(on_level);
     }
-    EXPECT_EQ(games, 7 * 8 * 60);
+    EXPECT_EQ(all.games, 7 * 8 * seeds);
+    EXPECT_GT(all.perfect_rounds, 0);
 }
 
 } // namespace
