@@ -46,6 +46,10 @@ public:
     ~QtSoundPlayer() override;
     void play(const std::string& file_name) override;
     bool loaded(const std::string& file_name) const;
+    // True while the file's sound plays (until it ends or another sound cuts it off).
+    bool playing(const std::string& file_name) const;
+    // True once the file's sound has finished loading and can start at once.
+    bool ready(const std::string& file_name) const;
 
 private:
     std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;

@@ -59,6 +59,16 @@ bool QtSoundPlayer::loaded(const std::string& file_name) const {
     return effects_.count(file_name) != 0;
 }
 
+bool QtSoundPlayer::playing(const std::string& file_name) const {
+    const auto found = effects_.find(file_name);
+    return found != effects_.end() && found->second->isPlaying();
+}
+
+bool QtSoundPlayer::ready(const std::string& file_name) const {
+    const auto found = effects_.find(file_name);
+    return found != effects_.end() && found->second->status() == QSoundEffect::Ready;
+}
+
 void QtSoundPlayer::play(const std::string& file_name) {
     const auto found = effects_.find(file_name);
     if (current_ != nullptr) {

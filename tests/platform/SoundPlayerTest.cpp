@@ -1,6 +1,7 @@
 #include "platform/QtServices.h"
 #include "support/TempFolder.h"
 
+#include <QTest>
 #include <QtEndian>
 #include <algorithm>
 #include <filesystem>
@@ -64,18 +65,40 @@ TEST(WavCheck, AcceptsOnlyWholePcmFiles) {
     EXPECT_FALSE(wav_file_is_sound(QStringLiteral("missing.wav")));
 }
 
-TEST(QtSoundPlayer, SkipsBadFilesAndNeverFailsToPlay) {
+// A sound that cannot be played is never loaded, stops the one playing like any new sound,
+// and leaves the player able to play the good ones.
+TEST(QtSoundPlayer, SkipsBadFilesAndStillPlaysTheGoodOnes) {
     testing::TempFolder folder;
     folder.write("good.wav", wav(2205));
+    folder.write("other.wav", wav(4410));
     folder.write("bad.wav", "not a wave");
-    QtSoundPlayer player({"good.wav", "bad.wav", "missing.wav"}, true);
+    folder.write("truncated.wav", wav(2205).substr(0, 100));
+    QtSoundPlayer player({"good.wav", "other.wav", "bad.wav", "truncated.wav", "missing.wav"},
+                         true);
     EXPECT_TRUE(player.loaded("good.wav"));
-    EXPECT_FALSE(player.loaded("bad.wav"));
-    EXPECT_FALSE(player.loaded("missing.wav"));
-    player.play("bad.wav");
+    EXPECT_TRUE(player.loaded("other.wav"));
+    for (const char* name : {"bad.wav", "truncated.wav", "missing.wav", "unlisted.wav"}) {
+        EXPECT_FALSE(player.loaded(name)) << name;
+    }
+    // Qt loads on its own thread; a sound dropped while it loads leaks Qt's reader, and the
+    // program loads its sounds long before it plays them.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return player.ready("good.wav") && player.ready("other.wav"); }));
+
     player.play("good.wav");
-    player.play("good.wav");
-    player.play("missing.wav");
+    EXPECT_TRUE(player.playing("good.wav"));
+    player.play("other.wav");
+    EXPECT_FALSE(player.playing("good.wav")) << "a new sound cuts off the one playing";
+    EXPECT_TRUE(player.playing("other.wav"));
+
+    for (const char* name : {"bad.wav", "truncated.wav", "missing.wav", "unlisted.wav"}) {
+        player.play("good.wav");
+        player.play(name);
+        EXPECT_FALSE(player.playing(name)) << name;
+        EXPECT_FALSE(player.playing("good.wav")) << name << " left the last sound playing";
+        player.play("good.wav");
+        EXPECT_TRUE(player.playing("good.wav")) << "nothing plays after " << name;
+    }
 }
 
 TEST(QtSoundPlayer, WithoutAnAudioOutputSaysSoOnceAndLoadsNothing) {
