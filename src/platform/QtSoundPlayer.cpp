@@ -1,9 +1,9 @@
 #include "QtServices.h"
 #include "WavCheck.h"
 
+#include <QAudioDevice>
 #include <QDir>
 #include <QFile>
-#include <QAudioDevice>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>

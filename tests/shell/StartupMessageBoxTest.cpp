@@ -1,7 +1,7 @@
 // The start-up messages come broken into lines; on an 800-pixel-wide screen each line must
 // stay whole in the message box, at 96 dpi and at 120 dpi.
-#include "shell/Startup.h"
 #include "platform/QtServices.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QLabel>
