@@ -22,6 +22,7 @@ struct PlayTally {
     int rounds_with_a_wrong_try = 0;
     int perfect_rounds = 0;
     int closed_rounds = 0;
+    int game_overs = 0;
     int reviewed_rounds = 0; // of the rounds before a game's last
     int zany_questions = 0;
     int zany_answered_right = 0;
@@ -34,6 +35,7 @@ struct PlayTally {
         rounds_with_a_wrong_try += other.rounds_with_a_wrong_try;
         perfect_rounds += other.perfect_rounds;
         closed_rounds += other.closed_rounds;
+        game_overs += other.game_overs;
         reviewed_rounds += other.reviewed_rounds;
         zany_questions += other.zany_questions;
         zany_answered_right += other.zany_answered_right;
@@ -111,6 +113,7 @@ private:
         bool wrong_try = false;
         bool perfect = false;
         bool closed = false;
+        bool game_over = false;
         bool reviewed = false;
         bool zany_question = false;
         int named_pairs = 0;
@@ -119,8 +122,9 @@ private:
         const GameValues& v = d_.values();
         round_.wrong_try = round_.wrong_try || v.wrong_tries > 0;
         round_.perfect = round_.perfect || v.time_bonus_running == 0;
-        round_.closed = round_.closed || d_.model->phase() != RoundPhase::Playing;
-        round_.reviewed = round_.reviewed || d_.model->phase() == RoundPhase::Reviewed;
+        round_.closed = round_.closed || !playing();
+        round_.game_over = round_.game_over || d_.model->stage() == RoundStage::GameOver;
+        round_.reviewed = round_.reviewed || d_.model->stage() == RoundStage::Reviewed;
         round_.zany_question = round_.zany_question || d_.view().zany_q.visible;
         if (d_.state.game_mode == mode_clue_pairs) {
             round_.named_pairs = std::max(round_.named_pairs, v.names_chosen);
@@ -131,6 +135,7 @@ private:
         tally_.rounds_with_a_wrong_try += round_.wrong_try;
         tally_.perfect_rounds += round_.perfect;
         tally_.closed_rounds += round_.closed;
+        tally_.game_overs += round_.game_over;
         tally_.reviewed_rounds += round_.reviewed && !last_of_game;
         tally_.zany_questions += round_.zany_question;
         tally_.zany_answered_right += zany_answered_right_;
@@ -338,6 +343,7 @@ TEST(GameProperty, RandomGamesOnEveryLevelAndSubjectKeepTheInvariants) {
             EXPECT_EQ(pair.rounds, seeds * expected_rounds) << where;
             EXPECT_EQ(pair.closed_rounds, pair.rounds) << where;
             EXPECT_EQ(pair.zany_questions, pair.rounds) << where;
+            EXPECT_EQ(pair.game_overs, pair.games) << where;
             EXPECT_EQ(pair.reviewed_rounds > 0, expected_rounds > 1) << where;
             EXPECT_GT(pair.rounds_with_a_wrong_try, 0) << where;
             const bool names_asked = mode_for_level(level) == mode_clue_pairs;
