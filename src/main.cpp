@@ -5,6 +5,7 @@
 #include "shell/App.h"
 #include "shell/CommandLine.h"
 #include "shell/PlayFolder.h"
+#include "ui/Accessibility.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(build_info::app_id));
     QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(build_info::app_id)));
     apply_interface_fonts();
+    install_accessibility();
 
     QtMessageBoxes messages;
     if (const std::string problem = enter_play_folder(command.content_folder); !problem.empty()) {

@@ -3,6 +3,7 @@
 #include "CardFocus.h"
 #include "GameModel.h"
 #include "ScreenShapes.h"
+#include "ui/Accessibility.h"
 #include "ui/PlayMenuBar.h"
 #include "ui/RichTextBox.h"
 #include "ui/ScreenContext.h"
@@ -264,6 +265,11 @@ void GameScreenWindow::build_widgets() {
     stack(one_hundred_percent_, v.one_hundred_percent);
     game_over_ = label(QStringLiteral("GAME_OVER"));
     stack(game_over_, v.game_over);
+    // Spoken as they appear or change: the verdicts, the banners and the scores.
+    for (QLabel* spoken : {reward_, one_hundred_percent_, game_over_, zany_e_, status_labels_[4],
+                           status_labels_[5]}) {
+        announce_changes(spoken);
+    }
 
     // Made last, so that they lie over everything else.
     for (int i = 0; i < 12; ++i) {

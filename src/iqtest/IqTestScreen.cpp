@@ -3,6 +3,7 @@
 #include "IqAnswer.h"
 #include "IqTestSession.h"
 #include "content/EssayReader.h"
+#include "ui/Accessibility.h"
 #include "ui/PlayMenuBar.h"
 #include "ui/RichTextBox.h"
 #include "ui/ScreenContext.h"
@@ -10,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -65,7 +67,9 @@ void IqTestScreen::build_controls() {
     question_label_->setStyleSheet(
         QStringLiteral("QLabel { background: white; color: #14285a; border: 1px solid #9aa9c4; "
                        "padding: 4px 8px; }"));
-    question_label_->setAccessibleName(QStringLiteral("Question"));
+    // A screen reader reads the question itself; the description says what it is.
+    question_label_->setAccessibleDescription(QStringLiteral("Question"));
+    announce_changes(question_label_);
 
     const QFont button_font = make_font(QStringLiteral("Arial"), 9);
     for (int i = 0; i < 50; ++i) {
@@ -78,6 +82,7 @@ void IqTestScreen::build_controls() {
         button->setGeometry(margin + column * column_step, button_top + row * row_step,
                             button_width, button_height);
         connect(button, &QPushButton::clicked, this, [this, i] { answer(i); });
+        button->installEventFilter(this);
         states_option_[i] = button;
     }
 
@@ -104,6 +109,9 @@ void IqTestScreen::build_controls() {
     correct_answer_label_->setFont(make_font(QStringLiteral("Arial"), 10, true));
     correct_answer_label_->setStyleSheet(QStringLiteral("color: #14285a;"));
     correct_answer_label_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    for (QLabel* spoken : {incorrect_answer_label_, reward_, correct_answer_label_}) {
+        announce_changes(spoken);
+    }
 
     continue_command_ = new QPushButton(client_);
     continue_command_->setObjectName(QStringLiteral("CONTINUE_COMMAND"));
@@ -226,6 +234,68 @@ void IqTestScreen::continue_test() {
     tell_if_not_recorded(context_.services.messages, recorded);
     close();
     context_.navigator.open(ScreenId::ScoreSummary);
+}
+
+bool IqTestScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        for (int i = 0; i < 50; ++i) {
+            if (watched == states_option_[i]) {
+                return answer_key(i, static_cast<QKeyEvent*>(event));
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool IqTestScreen::answer_key(int index, QKeyEvent* event) {
+    constexpr int rows = 10;
+    int to = -1;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        to = index % rows > 0 ? index - 1 : -1;
+        break;
+    case Qt::Key_Down:
+        to = index % rows < rows - 1 ? index + 1 : -1;
+        break;
+    case Qt::Key_Left:
+        to = index >= rows ? index - rows : -1;
+        break;
+    case Qt::Key_Right:
+        to = index + rows < 50 ? index + rows : -1;
+        break;
+    default: {
+        const QString text = event->text();
+        if (text.size() != 1 || !text.at(0).isLetter() || event->modifiers() & ~Qt::ShiftModifier) {
+            return false;
+        }
+        // Letters typed within a second of each other make one prefix; a letter typed again
+        // alone moves on to the next state with that letter. The blanks of a name are skipped.
+        const double now = context_.services.clock.monotonic_seconds();
+        typed_ = now - typed_at_ <= 1.0 ? typed_ + text.toUpper() : text.toUpper();
+        typed_at_ = now;
+        const bool repeated = typed_.size() > 1 && typed_.count(typed_.at(0)) == typed_.size();
+        const QString prefix = repeated ? typed_.left(1) : typed_;
+        const int first = prefix.size() == 1 ? index + 1 : index;
+        for (int k = 0; k < 50; ++k) {
+            const int i = (first + k) % 50;
+            // Space answers, so the blank inside a name is not typed: "newm" finds New Mexico.
+            const QString caption = states_option_[i]->text().remove(QChar(' '));
+            if (caption.startsWith(prefix, Qt::CaseInsensitive)) {
+                to = i;
+                break;
+            }
+        }
+        if (to < 0) {
+            return true;
+        }
+    }
+    }
+    if (to >= 0) {
+        states_option_[to]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+           event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
 }
 
 void IqTestScreen::closeEvent(QCloseEvent* event) {

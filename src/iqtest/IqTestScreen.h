@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -29,8 +30,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The answer buttons by keyboard: the arrows move in the grid of five columns of ten, and
+    // typing the first letters of a state moves to it, as in a list box.
+    bool answer_key(int index, QKeyEvent* event);
     void build_controls();
     void ask_question();
     void answer(int index);
@@ -51,6 +56,8 @@ private:
     QLabel* game_level_label_ = nullptr;
     QLabel* problem_number_label_ = nullptr;
     QLabel* total_game_score_label_ = nullptr;
+    QString typed_;
+    double typed_at_ = -1e9;
 };
 
 } // namespace tallaroo

@@ -3,6 +3,7 @@
 #include "StartupScreen.h"
 #include "platform/MessageBoxes.h"
 #include "state/ScreenId.h"
+#include "ui/Accessibility.h"
 #include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
@@ -31,6 +32,7 @@ WelcomeScreen::WelcomeScreen(ScreenContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral(" Welcome to Tallaroo !"));
 
     menu_bar_ = new QMenuBar(this);
+    open_menus_on_f10(menu_bar_, this);
     menu_bar_->setObjectName(QStringLiteral("welcome_menu_bar"));
     QMenu* help = menu_bar_->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("help_grand_menu"));

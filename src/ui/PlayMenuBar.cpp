@@ -1,5 +1,6 @@
 #include "PlayMenuBar.h"
 
+#include "Accessibility.h"
 #include "PlayMenus.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@ QString indexed(const char* name, int index) {
 PlayMenuBar::PlayMenuBar(ScreenId kind, PlayContext context, QWidget* screen, Hooks hooks)
     : QMenuBar(screen), kind_(kind), context_(context), screen_(screen), hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("menu_bar"));
+    open_menus_on_f10(this, screen);
     const PlayMenuNames names = play_menu_names(kind);
 
     QMenu* level_menu = addMenu(QString::fromLatin1(names.level_title));

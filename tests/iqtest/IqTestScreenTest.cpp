@@ -11,7 +11,9 @@
 #include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -336,6 +338,73 @@ TEST_F(IqTestScreenTest, ClosingTheWindowAsksNothing) {
     EXPECT_TRUE(screen->close());
     EXPECT_TRUE(fakes.messages.shown.empty());
     EXPECT_TRUE(navigator.opened.empty());
+}
+
+TEST_F(IqTestScreenTest, ArrowsMoveInTheGridOfFiveColumnsOfTen) {
+    auto screen = open_oregon_question();
+    QApplication::setActiveWindow(screen.get());
+    screen->answer_button(0)->setFocus(Qt::TabFocusReason);
+    auto focused_index = [&] {
+        for (int i = 0; i < 50; ++i) {
+            if (QApplication::focusWidget() == screen->answer_button(i)) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    const struct {
+        Qt::Key key;
+        int from, to;
+    } moves[] = {{Qt::Key_Down, 0, 1},  {Qt::Key_Right, 1, 11},  {Qt::Key_Up, 11, 10},
+                 {Qt::Key_Left, 10, 0}, {Qt::Key_Up, 0, 0},      {Qt::Key_Left, 0, 0},
+                 {Qt::Key_Down, 9, 9},  {Qt::Key_Right, 49, 49}, {Qt::Key_Right, 39, 49}};
+    for (const auto& m : moves) {
+        screen->answer_button(m.from)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(screen->answer_button(m.from), m.key);
+        EXPECT_EQ(focused_index(), m.to) << "from " << m.from;
+    }
+}
+
+TEST_F(IqTestScreenTest, TypingTheFirstLettersOfAStateMovesTheFocusToIt) {
+    auto screen = open_oregon_question();
+    QApplication::setActiveWindow(screen.get());
+    screen->answer_button(0)->setFocus(Qt::TabFocusReason);
+    auto focused_text = [] {
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        return button != nullptr ? button->text() : QString();
+    };
+    QTest::keyClicks(QApplication::focusWidget(), "wy");
+    EXPECT_EQ(focused_text(), "Wyoming");
+    // After a pause a new prefix starts; the same letter again goes on to the next state.
+    fakes.clock.advance(2);
+    QTest::keyClicks(QApplication::focusWidget(), "n");
+    EXPECT_EQ(focused_text(), "Nebraska");
+    QTest::keyClicks(QApplication::focusWidget(), "n");
+    EXPECT_EQ(focused_text(), "Nevada");
+    fakes.clock.advance(2);
+    QTest::keyClicks(QApplication::focusWidget(), "newm");
+    EXPECT_EQ(focused_text(), "New Mexico");
+    // Space answers, as a click does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(child<QPushButton>(screen.get(), "CONTINUE_COMMAND")->isVisible());
+}
+
+TEST_F(IqTestScreenTest, AScreenReaderReadsTheQuestionAndTheVerdicts) {
+    auto screen = open_oregon_question();
+    QAccessibleInterface* question =
+        QAccessible::queryAccessibleInterface(child<QLabel>(screen.get(), "question_label"));
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->text(QAccessible::Name), "Clue 1 of Oregon");
+    EXPECT_EQ(question->role(), QAccessible::Notification);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(screen.get());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), screen->windowTitle());
+    click(screen->answer_button(new_mexico_button));
+    QAccessibleInterface* wrong = QAccessible::queryAccessibleInterface(
+        child<QLabel>(screen.get(), "incorrect_answer_label"));
+    EXPECT_EQ(wrong->role(), QAccessible::Notification);
+    EXPECT_EQ(wrong->text(QAccessible::Name), text_of(screen.get(), "incorrect_answer_label"));
+    EXPECT_FALSE(wrong->text(QAccessible::Name).isEmpty());
 }
 
 } // namespace

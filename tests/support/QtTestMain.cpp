@@ -1,3 +1,4 @@
+#include "ui/Accessibility.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     tallaroo::apply_interface_fonts();
+    tallaroo::install_accessibility();
     return RUN_ALL_TESTS();
 }

@@ -5,9 +5,11 @@
 #include "ui/ScreenContext.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -337,3 +339,27 @@ TEST_F(MenuBarTest, UserCloseFollowsEachScreensRule) {
                   goodbye ? std::vector<ScreenId>{ScreenId::Goodbye} : std::vector<ScreenId>{});
     }
 }
+
+namespace tallaroo::testing {
+namespace {
+
+TEST_F(MenuBarTest, FTenOpensTheFirstMenuAndTheArrowsGoOn) {
+    for (ScreenId kind : all_kinds) {
+        MenuScreen& shown = open_screen(kind);
+        QApplication::setActiveWindow(&shown);
+        ASSERT_EQ(shown.bar->activeAction(), nullptr);
+        QTest::keyClick(&shown, Qt::Key_F10);
+        ASSERT_NE(shown.bar->activeAction(), nullptr);
+        EXPECT_EQ(shown.bar->activeAction(), shown.bar->actions().first());
+        QMenu* level_menu = shown.bar->activeAction()->menu();
+        ASSERT_NE(level_menu, nullptr);
+        EXPECT_TRUE(level_menu->isVisible());
+        // Escape closes the menu again; the captions stay as they are.
+        QTest::keyClick(level_menu, Qt::Key_Escape);
+        EXPECT_FALSE(level_menu->isVisible());
+        screen.reset();
+    }
+}
+
+} // namespace
+} // namespace tallaroo::testing

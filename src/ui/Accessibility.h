@@ -1,0 +1,22 @@
+#pragma once
+
+class QLabel;
+class QMenuBar;
+class QWidget;
+
+namespace tallaroo {
+
+// What screen readers need beyond Qt's own accessibility: every window of the program reads as
+// a frame with its title, and labels marked by announce_changes read as notifications, so
+// that a verdict, a banner or a new score is spoken when it appears or changes. Installed
+// once; every screen calls it as it is built.
+void install_accessibility();
+
+// Marks a label whose appearance and changes a screen reader should announce.
+void announce_changes(QLabel* label);
+
+// F10 in the window opens the menu bar's first menu; the arrow keys go on from there. The
+// captions carry no access keys, so this is the keyboard's way into the menus.
+void open_menus_on_f10(QMenuBar* menu_bar, QWidget* window);
+
+} // namespace tallaroo
