@@ -319,6 +319,7 @@ inline constexpr double name_height = 20;
 inline constexpr double second_name_width = 155;
 inline constexpr double name_points = 10;
 inline constexpr double picture_inset = 30;         // the first picture, from the row's top left
+inline constexpr double picture_width = 123;        // the small pictures' own width
 inline constexpr double first_clue_gap = 15;        // after the first name
 inline constexpr double second_clue_gap = 13;       // after the first clue
 inline constexpr double gap_after_game_over = 13.2; // both gaps, and before the second picture
@@ -327,6 +328,9 @@ inline constexpr double second_name_shift = 16;     // left of the second pictur
 inline constexpr double second_name_shift_after_game_over = 20;
 inline constexpr double clue_height = 130;
 inline constexpr double clue_points = 10;
+// The second picture reaches into the corner the "Essay" button takes; the button keeps its
+// right edge and starts this far right of the picture instead.
+inline constexpr double essay_button_clearance = 2;
 } // namespace review_rows
 
 // The review on states_tz: six white cards in two columns of three, at the board's rows.

@@ -82,9 +82,12 @@ void GameModel::lay_out_review_columns(bool after_game_over) {
 
         LabelView& clue_label = view_.cards[c + 3].capsule_title;
         const double gap = after_game_over ? column::clue_gap_after_game_over : column::clue_gap;
+        const double clue_left = name_label.rect.right() + gap;
+        // The clue's lines end inside the column's outline, clear of the next column.
+        const double clue_width =
+            std::min(column::clue_width, frame.rect.right() - column::outline_width - clue_left);
         show_label(clue_label, state_.clue_text[t][clue] + "  ",
-                   Rect{name_label.rect.right() + gap, column::top, column::clue_width,
-                        column::clue_height},
+                   Rect{clue_left, column::top, clue_width, column::clue_height},
                    review_font("Times New Roman", column::clue_points, false), TextAlign::Left);
         bring_to_front(clue_label);
 
@@ -186,7 +189,12 @@ void GameModel::lay_out_review_rows(bool after_game_over) {
         ButtonView& essay = view_.command_facts[r];
         essay.visible = true;
         essay.rect.top = frame.rect.bottom() - essay_button_rise;
-        essay.rect.left = frame.rect.right() - essay_button_inset;
+        const double essay_right = frame.rect.right() - essay_button_inset + essay_button_width;
+        const double picture_right =
+            second_picture_left + row::picture_width + (after_game_over ? 0 : 2); // and border
+        essay.rect.left = std::max(frame.rect.right() - essay_button_inset,
+                                   picture_right + row::essay_button_clearance);
+        essay.rect.width = essay_right - essay.rect.left;
         bring_to_front(essay);
     }
 }

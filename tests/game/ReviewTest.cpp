@@ -56,6 +56,9 @@ TEST(Review, ThreeColumnsWithEssayBoxesReadFromTheWorkingFolder) {
         const LabelView& clue_label = d.card(c + 3).capsule_title;
         EXPECT_EQ(clue_label.text, d.state.clue_text[t][clue] + "  ");
         EXPECT_EQ(clue_label.rect.left, name.rect.left + 119.9 + 8);
+        // 132 wide at most, and ending inside the column's outline of width 2.
+        EXPECT_DOUBLE_EQ(clue_label.rect.right(), column.rect.right() - 2);
+        EXPECT_LE(clue_label.rect.width, 132);
         EXPECT_EQ(clue_label.font, (Font{"Times New Roman", 10, false, false}));
         EXPECT_EQ(d.card(c).image.file, small_picture_name(t));
         EXPECT_TRUE(d.card(c).image.border);
@@ -225,7 +228,11 @@ TEST(Review, ModeFiveRowsAndTheirEssayPanel) {
         EXPECT_TRUE(essay.visible);
         EXPECT_EQ(essay.caption, "Essay");
         EXPECT_DOUBLE_EQ(essay.rect.top, row.rect.bottom() - 26.4);
-        EXPECT_DOUBLE_EQ(essay.rect.left, row.rect.right() - 66);
+        // It ends where a 60-wide button 66 left of the row's right edge would, and starts 2
+        // right of the second picture (123 wide and a border), which reaches into that corner.
+        const PictureView& second_picture = d.card(r + 3).image;
+        EXPECT_DOUBLE_EQ(essay.rect.left, second_picture.rect.left + 123 + 2 + 2);
+        EXPECT_DOUBLE_EQ(essay.rect.right(), row.rect.right() - 66 + 60);
     }
     d.model->click_essay_button(1);
     const EssayBoxView& panel = d.view().fact_list_rich[0];
