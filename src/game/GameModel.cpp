@@ -678,11 +678,16 @@ bool GameModel::grow_reward() {
     if (values_.effect_ticks < reward_hold_ticks) {
         return false;
     }
-    values_.reward_shown = false;
-    reward.visible = false;
-    reward.font.size = reward_points;
-    reward.rect.top = values_.reward_top;
+    end_reward();
     return true;
+}
+
+// Hidden, and back at the size and place it is shown at.
+void GameModel::end_reward() {
+    values_.reward_shown = false;
+    view_.reward.visible = false;
+    view_.reward.font.size = reward_points;
+    view_.reward.rect.top = values_.reward_top;
 }
 
 void GameModel::timer1_tick() {

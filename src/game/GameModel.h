@@ -134,6 +134,7 @@ private:
 
     void update_time_bonus();
     bool grow_reward();
+    void end_reward();
     void round_close();
     void show_zany_question();
     void answer_zany(int index);

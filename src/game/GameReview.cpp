@@ -39,6 +39,10 @@ void show_picture(PictureView& picture, std::string file, Rect rect, bool stretc
 } // namespace
 
 void GameModel::lay_out_review(bool after_game_over) {
+    // "Continue" may come while the reward label still grows; nothing of the round's feedback
+    // stays over the review. (On the last round the label's hold delays the Game Over banner,
+    // so it has ended before the review.)
+    end_reward();
     for (auto& card : view_.cards) {
         card.clickable = false;
     }

@@ -170,6 +170,74 @@ TEST_F(GameScreenReview, RowLabelsInFrontLeaveEveryClueReadable) {
     }
 }
 
+// "Continue" clicked at once after the zany answer, while the reward label still grows:
+// the review that follows shows nothing of the round's feedback, and the next right answer's
+// label grows again from its first size and place.
+TEST_F(GameScreenReview, NothingOfTheRoundsFeedbackShowsOverTheReview) {
+    struct Case {
+        const char* layout;
+        int level;
+        int subject;
+        int rounds; // the last one is checked
+        bool zany_right;
+    };
+    const Case cases[] = {
+        {"columns", 2, 1, 1, true},
+        {"columns", 2, 1, 1, false},
+        {"rows", 6, 1, 1, true},
+        {"six cards", 4, 1, 1, true},
+        {"six cards", 4, 1, 1, false},
+        {"columns, last round", 2, 4, 2, true},
+        {"six cards, last round", 4, 4, 1, true},
+    };
+    const char* feedback[] = {"reward",           "one_hundred_percent", "correct_circle_shape",
+                              "Big_red_X",        "zany_label",          "zany_q",
+                              "zany_e",           "CONTINUE_COMMAND",    "GAME_OVER",
+                              "correct_choice_0", "correct_choice_1",    "correct_choice_2"};
+    auto expect_review_only = [&] {
+        for (const char* name : feedback) {
+            EXPECT_FALSE(shown(QString::fromLatin1(name))) << name;
+        }
+        EXPECT_TRUE(frame(0)->isVisible());
+        EXPECT_TRUE(shown("capsule_title_0"));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + (c.zany_right ? ", right answer" : ", wrong answer"));
+        start_game(c.level, c.subject);
+        for (int round = 1; round < c.rounds; ++round) {
+            play_round_to_review();
+            click("play_again_command");
+            flush_deletes();
+        }
+        play_perfect_round();
+        answer_zany(c.zany_right);
+        ASSERT_EQ(shown("reward"), c.zany_right);
+        const QFont first_size = label("reward")->font();
+        const QPoint first_place = label("reward")->pos();
+        tick1();
+        continue_to_review();
+        ASSERT_EQ(model().stage(), RoundStage::Reviewed);
+        expect_review_only();
+        // The reward's remaining ticks bring nothing back.
+        tick1(30);
+        tick2(5);
+        expect_review_only();
+        auto* next = control<QAbstractButton>("play_again_command");
+        if (c.zany_right && next->isVisible() && next->text() == QStringLiteral("Continue")) {
+            click("play_again_command");
+            flush_deletes();
+            play_perfect_round();
+            answer_zany(true);
+            EXPECT_TRUE(shown("reward"));
+            EXPECT_EQ(label("reward")->font(), first_size);
+            EXPECT_EQ(label("reward")->pos(), first_place);
+        }
+        context->state.switching_screens = true;
+        screen().close();
+        flush_deletes();
+    }
+}
+
 TEST_F(GameScreenReview, SixCardsOpenTheEssayAtTheClueWithItsSentenceBold) {
     start_game(4);
     play_round_to_review();
