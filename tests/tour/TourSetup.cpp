@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
+#include <utility>
 
 namespace tallaroo::tour {
 
@@ -46,6 +48,36 @@ bool save_shot(QWidget* screen, const QString& folder, const char* name) {
     QCoreApplication::processEvents();
     const QString path = QDir(folder).filePath(QString::fromLatin1(name));
     if (!screen->grab().save(path)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+bool save_stacked_shot(QWidget* back, QWidget* front, const QString& folder, const char* name) {
+    back->show();
+    front->show();
+    QCoreApplication::processEvents();
+    // Both windows on a strip of plain desktop, each with a line along its edge.
+    const QRect back_rect(back->mapToGlobal(QPoint(0, 0)), back->size());
+    const QRect front_rect(front->mapToGlobal(QPoint(0, 0)), front->size());
+    const int margin = 12;
+    const QRect desktop = (back_rect | front_rect).adjusted(-margin, -margin, margin, margin);
+    QPixmap picture(desktop.size());
+    picture.fill(QColor(96, 104, 112));
+    {
+        QPainter painter(&picture);
+        painter.setPen(QPen(QColor(30, 30, 30), 1));
+        for (const auto& [window, rect] :
+             {std::pair{back, back_rect}, std::pair{front, front_rect}}) {
+            const QRect at = rect.translated(-desktop.topLeft());
+            painter.drawPixmap(at.topLeft(), window->grab());
+            painter.drawRect(at.adjusted(-1, -1, 0, 0));
+        }
+    }
+    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+    if (!picture.save(path)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
         return false;
     }

@@ -31,4 +31,8 @@ bool load_tour_state(GameState& state, const char* tour, const TourFolders& fold
 // Saves a picture of the screen as it is now and prints where it went.
 bool save_shot(QWidget* screen, const QString& folder, const char* name);
 
+// The same for a window shown over another, both at their places on the screen, each with a
+// line along its edge, since no window frames are drawn here.
+bool save_stacked_shot(QWidget* back, QWidget* front, const QString& folder, const char* name);
+
 } // namespace tallaroo::tour

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -130,6 +131,51 @@ public:
         for (int i = 0; i < 100 && control(QStringLiteral("GAME_OVER"))->isVisible(); ++i) {
             screen().timer1_tick();
         }
+    }
+
+    // The longest clue the round's review shows.
+    std::size_t longest_dealt_clue() {
+        const GameState& state = context_.state;
+        std::size_t longest = 0;
+        for (int s = 1; s <= model().states_per_round(); ++s) {
+            const int t = dealt(s);
+            longest = std::max(longest, state.clue_text[t][model().dealt().dealt_clue[s]].size());
+            if (state.game_mode == mode_clue_pairs) {
+                longest =
+                    std::max(longest, state.clue_text[t][model().dealt().second_clue[s]].size());
+            }
+        }
+        return longest;
+    }
+    // Rounds of a game up to the first review that shows a clue at least `length` long, or up
+    // to the game's last review.
+    void play_to_long_clue_review(int level, int subject, std::size_t length) {
+        start(level, subject);
+        for (;;) {
+            play_to_review(true);
+            auto* next =
+                static_cast<QAbstractButton*>(control(QStringLiteral("play_again_command")));
+            if (longest_dealt_clue() >= length || !next->isVisible() ||
+                next->text() != QStringLiteral("Continue")) {
+                std::printf("game tour: level %d review, longest clue %zu characters\n", level,
+                            longest_dealt_clue());
+                return;
+            }
+            click(next);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            screen().timer2_tick();
+        }
+    }
+    // A right zany answer and "Continue" a moment later, while the reward label still grows.
+    void continue_early_to_review() {
+        for (int s = 1; s <= model().states_per_round(); ++s) {
+            match(s);
+        }
+        to_zany();
+        answer_zany(true);
+        tick1(3);
+        click(control(QStringLiteral("CONTINUE_COMMAND")));
+        screen().timer2_tick();
     }
 
     void save(const char* name) { ok &= tour::save_shot(&screen(), out_, name); }
@@ -249,6 +295,23 @@ int main(int argc, char** argv) {
     tour.save("game_level7_game_over.png");
     tour.tick1(30);
     tour.save("game_level7_last_review.png");
+
+    // The review of a round with one of the longest clues, in each of the three layouts.
+    constexpr std::size_t long_clue = 80;
+    tour.play_to_long_clue_review(2, 0, long_clue);
+    tour.save("game_level2_review_long_clue.png");
+    tour.play_to_long_clue_review(6, 0, long_clue);
+    tour.save("game_level6_review_long_clue.png");
+    tour.play_to_long_clue_review(5, 0, long_clue);
+    tour.save("game_level5_review_long_clue.png");
+
+    // "Continue" at once after a right zany answer: the review shows nothing of the answer.
+    tour.start(2, 3);
+    tour.continue_early_to_review();
+    tour.save("game_level2_early_continue_review.png");
+    tour.start(4, 3);
+    tour.continue_early_to_review();
+    tour.save("game_level4_early_continue_review.png");
 
     tour.close();
     return tour.ok ? 0 : 1;

@@ -89,6 +89,13 @@ int main(int argc, char** argv) {
         GoodbyeScreen form(context);
         ok &= tour::save_shot(&form, out, "shell_goodbye.png");
     }
+    {
+        // Leaving from the welcome screen: the goodbye opens over it.
+        WelcomeScreen welcome(context);
+        welcome.show();
+        GoodbyeScreen goodbye(context);
+        ok &= tour::save_stacked_shot(&welcome, &goodbye, out, "shell_goodbye_over_welcome.png");
+    }
 
     // Score summaries: a first game, a sixth game, a promotion, and an IQ test.
     auto summary = [&](int level, int subject, const std::vector<int>& scores, const char* shot,
