@@ -1,6 +1,7 @@
 // Every name and clue of the bundled content stays wholly visible in every review layout.
 #include "GameScreenTestSupport.h"
 #include "content/ClueCatalogue.h"
+#include "game/GameLayout.h"
 
 #include <QFontMetrics>
 #include <QStyle>
@@ -44,6 +45,10 @@ protected:
         set_startup_defaults(bundled);
         ASSERT_TRUE(
             load_clue_catalogue(bundled, (data_dir / catalogue_file_name).string()).usable());
+        // Every name shows in its label's one font (longer names would take a smaller one).
+        for (int t = 1; t <= max_states; ++t) {
+            ASSERT_LE(bundled.state_name[t].size(), long_name_length) << bundled.state_name[t];
+        }
         bundled.player_name = "Ada Lovelace";
         bundled.sound_on = true;
         context->state = bundled;
