@@ -53,3 +53,8 @@ cmake_path(ABSOLUTE_PATH TALLAROO_CONTENT_FROM_PROGRAM BASE_DIRECTORY ${program_
 cmake_path(GET build_tree_content PARENT_PATH build_tree_share)
 file(MAKE_DIRECTORY ${build_tree_share})
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/data ${build_tree_content} SYMBOLIC)
+cmake_path(ABSOLUTE_PATH TALLAROO_ICONS_FROM_PROGRAM BASE_DIRECTORY ${program_dir}
+           NORMALIZE OUTPUT_VARIABLE build_tree_icons)
+cmake_path(GET build_tree_icons PARENT_PATH build_tree_icon_themes)
+file(MAKE_DIRECTORY ${build_tree_icon_themes})
+file(CREATE_LINK ${packaging}/icons/hicolor ${build_tree_icons} SYMBOLIC)

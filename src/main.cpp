@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -63,6 +64,28 @@ std::string enter_play_folder(const QString& content_option) {
     return problem;
 }
 
+// The theme's icon where a desktop offers one, else the installed PNGs beside the program.
+QIcon program_icon() {
+    using namespace tallaroo;
+    const QString id = QString::fromLatin1(build_info::app_id);
+    QIcon icon = QIcon::fromTheme(id);
+    if (!icon.isNull()) {
+        return icon;
+    }
+    const std::filesystem::path icons =
+        installed_content_folder(running_program_file(), build_info::icons_from_program);
+    for (const int size : build_info::icon_sizes) {
+        const std::string side = std::to_string(size);
+        const std::filesystem::path file =
+            icons / (side + "x" + side) / "apps" / (std::string(build_info::app_id) + ".png");
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error)) {
+            icon.addFile(QFile::decodeName(file.string().c_str()), QSize(size, size));
+        }
+    }
+    return icon;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -86,7 +109,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tallaroo"));
     QApplication::setApplicationVersion(QString::fromLatin1(build_info::version));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(build_info::app_id));
-    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(build_info::app_id)));
+    QApplication::setWindowIcon(program_icon());
     apply_interface_fonts();
     install_accessibility();
 
