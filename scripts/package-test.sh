@@ -88,9 +88,15 @@ expect_screen() { # name, window search
 }
 expect_screen startup_form --classname tallaroo
 expect_screen name_form --name '^Tallaroo$'
+# The toolkit may set the icon just after the window maps: watch the property until it shows.
 window="$(DISPLAY=":$display" xdotool search --onlyvisible --name '^Tallaroo$' | head -1)"
-DISPLAY=":$display" xprop -id "$window" _NET_WM_ICON | grep -q "Icon (" ||
-  { echo "package-test: the sign-in window has no icon" >&2; exit 1; }
+coproc spy { DISPLAY=":$display" exec xprop -spy -id "$window" _NET_WM_ICON; }
+icon=0
+while read -r -t 10 -u "${spy[0]}" line; do
+  case "$line" in *"Icon ("*) icon=1; break ;; esac
+done
+kill "$spy_PID" 2>/dev/null || true
+[ "$icon" = 1 ] || { echo "package-test: the sign-in window has no icon" >&2; exit 1; }
 echo "   with the program's icon"
 if command -v import >/dev/null 2>&1 && convert -version 2>/dev/null | grep -q ImageMagick; then
   DISPLAY=":$display" import -window root "$out/package-test-sign-in.png" && echo "   screenshot: $out/package-test-sign-in.png"
