@@ -76,6 +76,11 @@ GameView designed_view(ScreenId screen, Stacking& stacking) {
         stack(card.capsule_title);
     }
 
+    // The review's frames are the board's selection frames, Shape1, and keep their place.
+    for (std::size_t i = 0; i < view.review.entries.size(); ++i) {
+        view.review.entries[i].frame.z = view.cards[i].selection_frame.z;
+    }
+
     for (auto& button : view.correct_choice) {
         button.rect = Rect{0, 0, layout.name_button_width, layout.name_button_height};
         button.font = Font{layout.name_button_face, layout.name_button_points, false, false};

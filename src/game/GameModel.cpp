@@ -650,11 +650,6 @@ void GameModel::timer2_tick() {
     if (stage_ != RoundStage::ReviewDue) {
         return;
     }
-    if (is_three(screen_) && state_.game_mode == mode_clue_pairs) {
-        for (int i = 0; i < 6; ++i) {
-            view_.cards[i].capsule_title.transparent = true;
-        }
-    }
     if (memory_.last_round == 1) {
         set_stage(RoundStage::GameOver);
         view_.game_over.visible = true;

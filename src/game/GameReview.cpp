@@ -57,9 +57,7 @@ void GameModel::lay_out_review(bool after_game_over) {
 
 void GameModel::lay_out_review_columns(bool after_game_over) {
     namespace column = review_columns;
-    for (int i = 0; i < 6; ++i) {
-        view_.cards[i].capsule_title.transparent = true;
-    }
+    view_.review.layout = ReviewLayout::Columns;
     static constexpr Rgb fills[] = {colours::yellow, colours::green, colours::cyan};
     for (int s = 1; s <= 3; ++s) {
         const int c = s - 1;
@@ -67,8 +65,9 @@ void GameModel::lay_out_review_columns(bool after_game_over) {
         const int clue = dealt_.dealt_clue[s];
         const std::string& name = state_.state_name[t];
         const double column_left = c * column::step;
+        ReviewEntryView& entry = view_.review.entries[c];
 
-        ShapeView& frame = view_.cards[c].selection_frame;
+        ShapeView& frame = entry.frame;
         frame.visible = true;
         frame.rect = Rect{column_left, column::top, column::width, column::height};
         frame.outline = true;
@@ -77,29 +76,28 @@ void GameModel::lay_out_review_columns(bool after_game_over) {
         frame.filled = true;
         frame.fill = fills[c];
 
-        LabelView& name_label = view_.cards[c].capsule_title;
-        show_label(name_label, name,
+        show_label(entry.name, name,
                    Rect{column_left, column::top, column::name_width, column::name_height},
                    review_font("Arial", name_points(name, column::name_points), true),
                    TextAlign::Centre);
-        bring_to_front(name_label);
+        entry.name.transparent = true;
+        bring_to_front(entry.name);
 
-        LabelView& clue_label = view_.cards[c + 3].capsule_title;
         const double gap = after_game_over ? column::clue_gap_after_game_over : column::clue_gap;
-        const double clue_left = name_label.rect.right() + gap;
+        const double clue_left = entry.name.rect.right() + gap;
         // The clue's lines end inside the column's outline, clear of the next column.
         const double clue_width =
             std::min(column::clue_width, frame.rect.right() - column::outline_width - clue_left);
-        show_label(clue_label, state_.clue_text[t][clue] + "  ",
+        show_label(entry.clue, state_.clue_text[t][clue] + "  ",
                    Rect{clue_left, column::top, clue_width, column::clue_height},
                    review_font("Times New Roman", column::clue_points, false), TextAlign::Left);
-        bring_to_front(clue_label);
+        entry.clue.transparent = true;
+        bring_to_front(entry.clue);
 
-        PictureView& picture = view_.cards[c].image;
-        show_picture(picture, small_picture_name(t),
+        show_picture(entry.picture, small_picture_name(t),
                      Rect{column_left + column::picture_inset, column::picture_top, 0, 0}, false,
                      !after_game_over);
-        bring_to_front(picture);
+        bring_to_front(entry.picture);
 
         EssayBoxView& box = view_.fact_list_rich[c];
         box.visible = true;
@@ -122,14 +120,16 @@ void GameModel::lay_out_review_columns(bool after_game_over) {
 
 void GameModel::lay_out_review_rows(bool after_game_over) {
     namespace row = review_rows;
+    view_.review.layout = ReviewLayout::Rows;
     for (int s = 1; s <= 3; ++s) {
         const int r = s - 1;
         const int t = dealt_.dealt_state[s];
         const std::string& name = state_.state_name[t];
         const double row_top = row::first_top + r * row::pitch;
         const double text_top = row_top + row::text_top;
+        ReviewEntryView& entry = view_.review.entries[r];
 
-        ShapeView& frame = view_.cards[r].selection_frame;
+        ShapeView& frame = entry.frame;
         frame.visible = true;
         frame.rect = Rect{row::left, row_top, row::width, row::height};
         frame.outline = true;
@@ -141,54 +141,53 @@ void GameModel::lay_out_review_rows(bool after_game_over) {
             after_game_over ? frame.rect.left : frame.rect.left + row::name_inset;
         const double first_name_points =
             after_game_over ? name_points(name, row::name_points) : row::name_points;
-        LabelView& first_name = view_.cards[r].capsule_title;
-        show_label(first_name, name,
+        show_label(entry.name, name,
                    Rect{first_name_left, text_top, row::text_width, row::name_height},
                    review_font("Arial", first_name_points, true), TextAlign::Centre);
-        bring_to_front(first_name);
+        entry.name.transparent = true;
+        bring_to_front(entry.name);
 
         const Rect first_picture_rect{frame.rect.left + row::picture_inset,
                                       row_top + row::picture_inset, 0, 0};
-        show_picture(view_.cards[r].image, small_picture_name(t), first_picture_rect, false,
+        show_picture(entry.picture, small_picture_name(t), first_picture_rect, false,
                      !after_game_over);
-        bring_to_front(view_.cards[r].image);
+        bring_to_front(entry.picture);
 
         const double first_gap = after_game_over ? row::gap_after_game_over : row::first_clue_gap;
-        LabelView& first_clue = view_.cards[r + 3].capsule_title;
-        show_label(first_clue, state_.clue_text[t][dealt_.dealt_clue[s]],
+        show_label(entry.clue, state_.clue_text[t][dealt_.dealt_clue[s]],
                    Rect{first_name_left + row::text_width + first_gap, text_top, row::text_width,
                         row::clue_height},
                    review_font("Arial", row::clue_points, true), TextAlign::Left);
-        bring_to_front(first_clue);
+        entry.clue.transparent = true;
+        bring_to_front(entry.clue);
 
         const double second_gap = after_game_over ? row::gap_after_game_over : row::second_clue_gap;
-        LabelView& second_clue = view_.cards[r + 6].capsule_title;
-        show_label(second_clue, state_.clue_text[t][dealt_.second_clue[s]],
-                   Rect{first_clue.rect.left + row::text_width + second_gap, text_top,
+        show_label(entry.second_clue, state_.clue_text[t][dealt_.second_clue[s]],
+                   Rect{entry.clue.rect.left + row::text_width + second_gap, text_top,
                         row::text_width, row::clue_height},
                    review_font("Arial", row::clue_points, true), TextAlign::Left);
-        bring_to_front(second_clue);
+        bring_to_front(entry.second_clue);
 
         const double second_picture_left =
-            after_game_over ? second_clue.rect.left + row::text_width + row::gap_after_game_over
-                            : second_clue.rect.left + row::text_width - row::second_picture_overlap;
-        show_picture(view_.cards[r + 3].image, small_picture_name(t),
+            after_game_over
+                ? entry.second_clue.rect.left + row::text_width + row::gap_after_game_over
+                : entry.second_clue.rect.left + row::text_width - row::second_picture_overlap;
+        show_picture(entry.second_picture, small_picture_name(t),
                      Rect{second_picture_left, first_picture_rect.top, 0, 0}, false,
                      !after_game_over);
-        bring_to_front(view_.cards[r + 3].image);
+        bring_to_front(entry.second_picture);
 
-        LabelView& second_name = view_.cards[r + 9].capsule_title;
         const double second_name_left =
             second_picture_left -
             (after_game_over ? row::second_name_shift_after_game_over : row::second_name_shift);
-        show_label(second_name, name,
+        show_label(entry.second_name, name,
                    Rect{second_name_left, text_top, row::second_name_width, row::name_height},
                    review_font("Arial", name_points(name, row::name_points), true),
                    TextAlign::Centre);
         // The name starts left of the second clue's end; a white back would hide the end of
         // the clue's first line.
-        second_name.transparent = true;
-        bring_to_front(second_name);
+        entry.second_name.transparent = true;
+        bring_to_front(entry.second_name);
 
         ButtonView& essay = view_.command_facts[r];
         essay.visible = true;
@@ -205,9 +204,10 @@ void GameModel::lay_out_review_rows(bool after_game_over) {
 
 void GameModel::lay_out_review_cards(bool after_game_over) {
     namespace card = review_cards;
+    view_.review.layout = ReviewLayout::Cards;
     const ScreenLayout& board = screen_layout(screen_);
     for (int c = 0; c < 6; ++c) {
-        ShapeView& frame = view_.cards[c].selection_frame;
+        ShapeView& frame = view_.review.entries[c].frame;
         frame.visible = true;
         frame.rect = Rect{card::lefts[c / 3], board.row_tops[c % 3], card::width, card::height};
         frame.filled = true;
@@ -219,29 +219,26 @@ void GameModel::lay_out_review_cards(bool after_game_over) {
         const int t = dealt_.dealt_state[s];
         const int clue = dealt_.dealt_clue[s];
         const std::string& name = state_.state_name[t];
-        const Rect frame = view_.cards[c].selection_frame.rect;
+        ReviewEntryView& entry = view_.review.entries[c];
+        const Rect frame = entry.frame.rect;
 
-        LabelView& name_label = view_.cards[c].capsule_title;
         show_label(
-            name_label, name, Rect{frame.left, frame.top, card::name_width, card::name_height},
+            entry.name, name, Rect{frame.left, frame.top, card::name_width, card::name_height},
             review_font("Arial", name_points(name, card::name_points), true), TextAlign::Centre);
-        name_label.transparent = false;
-        bring_to_front(name_label);
+        bring_to_front(entry.name);
 
-        show_picture(view_.cards[c].image, small_picture_name(t),
-                     Rect{frame.left + card::picture_inset, name_label.rect.top + card::picture_top,
+        show_picture(entry.picture, small_picture_name(t),
+                     Rect{frame.left + card::picture_inset, entry.name.rect.top + card::picture_top,
                           card::picture_width, card::picture_height},
                      true, false);
-        bring_to_front(view_.cards[c].image);
+        bring_to_front(entry.picture);
 
-        LabelView& clue_label = view_.cards[c + 6].capsule_title;
-        show_label(clue_label, state_.clue_text[t][clue],
-                   Rect{name_label.rect.right() + card::clue_gap, name_label.rect.top,
+        show_label(entry.clue, state_.clue_text[t][clue],
+                   Rect{entry.name.rect.right() + card::clue_gap, entry.name.rect.top,
                         after_game_over ? card::clue_width_after_game_over : card::clue_width,
                         card::clue_height},
                    review_font("Arial", card::clue_points, true), TextAlign::Left);
-        clue_label.transparent = false;
-        bring_to_front(clue_label);
+        bring_to_front(entry.clue);
 
         ButtonView& essay = view_.command_facts[c];
         essay.visible = true;
@@ -265,7 +262,7 @@ void GameModel::click_essay_button(int button) {
         return;
     }
     const int t = dealt_.dealt_state[button + 1];
-    const Rect frame = view_.cards[0].selection_frame.rect;
+    const Rect frame = view_.review.entries[0].frame.rect;
     EssayBoxView& panel = view_.fact_list_rich[0];
     const bool three = screen_ == ScreenId::ThreeObject;
     // The panel covers the three rows or a column of cards.

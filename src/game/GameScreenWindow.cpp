@@ -73,6 +73,51 @@ void set_pointer(QWidget* widget, bool hand) {
     }
 }
 
+// The parts of the review that card index i's widgets show, or none where the card shows
+// itself: Shape1, capsule_title and Image1 of the review's entries, in the order the review's
+// controls are numbered on each layout.
+struct ReviewParts {
+    const ShapeView* frame = nullptr;
+    const LabelView* label = nullptr;
+    const PictureView* picture = nullptr;
+};
+
+ReviewParts review_parts(const ReviewView& review, int i) {
+    const auto& e = review.entries;
+    ReviewParts parts;
+    switch (review.layout) {
+    case ReviewLayout::None:
+        break;
+    case ReviewLayout::Columns: // label i: name of column i, then clue of column i - 3
+        if (i < 3) {
+            parts = {&e[i].frame, &e[i].name, &e[i].picture};
+        } else if (i < 6) {
+            parts.label = &e[i - 3].clue;
+        }
+        break;
+    case ReviewLayout::Rows: // labels: names, clues, second clues, second names
+        if (i < 3) {
+            parts = {&e[i].frame, &e[i].name, &e[i].picture};
+        } else if (i < 6) {
+            parts.label = &e[i - 3].clue;
+            parts.picture = &e[i - 3].second_picture;
+        } else if (i < 9) {
+            parts.label = &e[i - 6].second_clue;
+        } else {
+            parts.label = &e[i - 9].second_name;
+        }
+        break;
+    case ReviewLayout::Cards: // labels: names of cards 0 to 5, then their clues
+        if (i < 6) {
+            parts = {&e[i].frame, &e[i].name, &e[i].picture};
+        } else {
+            parts.label = &e[i - 6].clue;
+        }
+        break;
+    }
+    return parts;
+}
+
 QPixmap painted_status_strip() {
     QPixmap strip(803, 31);
     QPainter painter(&strip);
@@ -142,6 +187,7 @@ void GameScreenWindow::build_widgets() {
     for (int i = 0; i < 12; ++i) {
         cards_[i].selection_frame = add(new ShapeWidget(board_), card_name("Shape1", i));
         cards_[i].selection_frame->setAccessibleName(QStringLiteral("Frame of card %1").arg(i + 1));
+        cards_[i].frame_stack = stacked_.size();
         stack(cards_[i].selection_frame, v.cards[i].selection_frame);
     }
     for (int i = 0; i < 12; ++i) {
@@ -167,6 +213,7 @@ void GameScreenWindow::build_widgets() {
         title->setTextFormat(Qt::PlainText);
         title->on_click = [this, i, title] { click_card_control(i, title); };
         cards_[i].capsule_title = title;
+        cards_[i].title_stack = stacked_.size();
         stack(title, v.cards[i].capsule_title);
     }
     for (int i = 0; i < 12; ++i) {
@@ -174,6 +221,7 @@ void GameScreenWindow::build_widgets() {
         image->setAccessibleName(QStringLiteral("Picture of card %1").arg(i + 1));
         image->on_click = [this, i, image] { click_card_control(i, image); };
         cards_[i].image = image;
+        cards_[i].image_stack = stacked_.size();
         stack(image, v.cards[i].image);
     }
 
@@ -726,7 +774,6 @@ void GameScreenWindow::keep_text_clear_of_pictures() {
     // Where a picture in front covers only a narrow strip along a label's right edge (the
     // second picture of a review row does), the label wraps its text short of the picture
     // rather than losing the ends of its words under it.
-    const GameView& v = model_.view();
     constexpr int narrow = 20;
     for (int i = 0; i < 12; ++i) {
         ClickLabel* label = cards_[i].capsule_title;
@@ -735,7 +782,8 @@ void GameScreenWindow::keep_text_clear_of_pictures() {
             const QRect text = label->geometry();
             for (int j = 0; j < 12; ++j) {
                 ClickLabel* picture = cards_[j].image;
-                if (!picture->isVisible() || v.cards[j].image.z < v.cards[i].capsule_title.z) {
+                if (!picture->isVisible() || stacked_[cards_[j].image_stack].second->z <
+                                                 stacked_[cards_[i].title_stack].second->z) {
                     continue;
                 }
                 const QRect over = picture->geometry();
@@ -761,13 +809,21 @@ void GameScreenWindow::render() {
 
     for (int i = 0; i < 12; ++i) {
         const CardView& card = v.cards[i];
+        const ReviewParts review = review_parts(v.review, i);
+        const ShapeView& frame = review.frame ? *review.frame : card.selection_frame;
+        const LabelView& title = review.label ? *review.label : card.capsule_title;
+        const PictureView& image = review.picture ? *review.picture : card.image;
         CardWidgets& w = cards_[i];
-        apply_shape(w.selection_frame, card.selection_frame);
+        stacked_[w.frame_stack].second = &frame;
+        stacked_[w.title_stack].second = &title;
+        stacked_[w.image_stack].second = &image;
+        apply_shape(w.selection_frame, frame);
         apply_shape(w.card_border_shape, card.card_border_shape);
         const ControlView& panel = card.capsule_title_background;
         apply_control(w.capsule_title_background, panel);
-        apply_label(w.capsule_title, card.capsule_title);
-        apply_picture(w.image, card.image);
+        apply_label(w.capsule_title, title);
+        apply_picture(w.image, image);
+        // Every card is unclickable in the review, so its parts show the not-allowed pointer.
         set_pointer(w.capsule_title, card.clickable);
         set_pointer(w.image, card.clickable);
     }

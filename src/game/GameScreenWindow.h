@@ -71,6 +71,10 @@ private:
         QWidget* capsule_title_background = nullptr;
         ClickLabel* capsule_title = nullptr;
         ClickLabel* image = nullptr;
+        // Their places in stacked_: in the review they take their z from the review's parts.
+        std::size_t frame_stack = 0;
+        std::size_t title_stack = 0;
+        std::size_t image_stack = 0;
     };
     struct EssayShown {
         std::string text;

@@ -144,6 +144,35 @@ struct CardView {
     ShapeView selection_frame;            // Shape1; during play it follows look
 };
 
+// The review screen's layouts: the round's states shown again, each with its clue.
+enum class ReviewLayout {
+    None,    // no review laid out
+    Columns, // states_ez in game modes 1, 2 and 3: three coloured columns
+    Rows,    // states_ez in game mode 5: three framed rows
+    Cards,   // states_tz: six white cards in two columns
+};
+
+// One state of the review. Every layout shows its frame, name, picture and clue; the rows also
+// show the second clue, the picture again and the name again at the row's other end.
+struct ReviewEntryView {
+    ShapeView frame;
+    LabelView name;
+    PictureView picture;
+    LabelView clue;
+    LabelView second_clue;
+    PictureView second_picture;
+    LabelView second_name;
+};
+
+// The review, entry s - 1 for slot s. The screens show it with the board's controls: the
+// frames are Shape1, the labels capsule_title and the pictures Image1 (see the screens for
+// which index shows which part); its essay boxes and buttons are fact_list_rich and
+// command_facts.
+struct ReviewView {
+    ReviewLayout layout = ReviewLayout::None;
+    std::array<ReviewEntryView, 6> entries;
+};
+
 // Where a round stands; the game decides what happens next from it. A round runs through
 // the stages in this order; Naming alternates with Playing in game mode 5, Banner comes only
 // after a round without a wrong try and GameOver only after a game's last round.
@@ -186,9 +215,9 @@ struct GameView {
 
     // Card indices 0 to 2N - 1 are the board (board position p is index p - 1). Indices 4, 5
     // and 6 are the zany cards while the bonus question is shown; on states_ez index 6 is used
-    // only there. In the review the arrays hold the review's labels (up to index 11 on both
-    // screens), pictures (0 to 5) and frames (Shape1 0 to 5).
+    // only there. Every card is hidden once the review is laid out.
     std::array<CardView, 12> cards;
+    ReviewView review;
 
     std::array<ButtonView, 3> correct_choice;   // name buttons, game mode 5
     std::array<ButtonView, 6> command_facts;    // "Essay" buttons (3 on states_ez)

@@ -68,6 +68,7 @@ struct GameDriver {
     int card_a(int slot) const { return model->dealt().card_a_position[slot] - 1; }
     int card_b(int slot) const { return model->dealt().card_b_position[slot] - 1; }
     const CardView& card(int index) const { return view().cards[index]; }
+    const ReviewEntryView& entry(int index) const { return view().review.entries[index]; }
 
     void open() { model->open_round(); }
     void tick1(int count = 1) {

@@ -38,30 +38,33 @@ TEST(Review, ThreeColumnsWithEssayBoxesReadFromTheWorkingFolder) {
         folder.copy_fixture("game_essay.txt", essay_file_name(d.model->dealt().dealt_state[s]));
     }
     play_to_review(d);
+    EXPECT_EQ(d.view().review.layout, ReviewLayout::Columns);
     const auto paragraphs = split_paragraphs(essay_fixture());
     const Rgb fills[] = {colours::yellow, colours::green, colours::cyan};
     for (int c = 0; c < 3; ++c) {
         SCOPED_TRACE(c);
         const int t = d.model->dealt().dealt_state[c + 1];
         const int clue = d.model->dealt().dealt_clue[c + 1];
-        const ShapeView& column = d.card(c).selection_frame;
+        const ShapeView& column = d.entry(c).frame;
         EXPECT_TRUE(column.visible);
         EXPECT_TRUE(column.filled);
         EXPECT_EQ(column.fill, fills[c]);
         EXPECT_EQ(column.rect, (Rect{c * 258.72, 50, 257.4, 528}));
-        const LabelView& name = d.card(c).capsule_title;
+        const LabelView& name = d.entry(c).name;
         EXPECT_EQ(name.text, d.state.state_name[t]);
         EXPECT_TRUE(name.transparent);
         EXPECT_GT(name.z, column.z);
-        const LabelView& clue_label = d.card(c + 3).capsule_title;
+        const LabelView& clue_label = d.entry(c).clue;
         EXPECT_EQ(clue_label.text, d.state.clue_text[t][clue] + "  ");
+        EXPECT_TRUE(clue_label.transparent);
+        EXPECT_GT(clue_label.z, column.z);
         EXPECT_EQ(clue_label.rect.left, name.rect.left + 119.9 + 8);
         // 132 wide at most, and ending inside the column's outline of width 2.
         EXPECT_DOUBLE_EQ(clue_label.rect.right(), column.rect.right() - 2);
         EXPECT_LE(clue_label.rect.width, 132);
         EXPECT_EQ(clue_label.font, (Font{"Times New Roman", 10, false, false}));
-        EXPECT_EQ(d.card(c).image.file, small_picture_name(t));
-        EXPECT_TRUE(d.card(c).image.border);
+        EXPECT_EQ(d.entry(c).picture.file, small_picture_name(t));
+        EXPECT_TRUE(d.entry(c).picture.border);
 
         const EssayBoxView& box = d.view().fact_list_rich[c];
         EXPECT_TRUE(box.visible);
@@ -84,7 +87,7 @@ TEST(Review, ThreeColumnsWithEssayBoxesReadFromTheWorkingFolder) {
     d.click(0);
     d.click(3);
     EXPECT_EQ(d.values().pick_count, before.pick_count);
-    EXPECT_EQ(d.card(0).selection_frame.fill, colours::yellow);
+    EXPECT_EQ(d.entry(0).frame.fill, colours::yellow);
 }
 
 // Plays the rest of a two-round game on subject 4 to the review after the Game Over banner.
@@ -121,12 +124,12 @@ TEST(Review, NamesOfMoreThanSixteenCharactersAreSetSmaller) {
         const char* layout;
         ScreenId screen;
         int level;
-        int name_card; // the label of slot 1's name that takes the smaller size
+        LabelView ReviewEntryView::*name; // the name of slot 1 that takes the smaller size
         double normal;
     } layouts[] = {
-        {"columns", ScreenId::ThreeObject, 2, 0, 9},
-        {"rows, second name", ScreenId::ThreeObject, 6, 9, 10},
-        {"cards", ScreenId::SixObject, 4, 0, 10},
+        {"columns", ScreenId::ThreeObject, 2, &ReviewEntryView::name, 9},
+        {"rows, second name", ScreenId::ThreeObject, 6, &ReviewEntryView::second_name, 10},
+        {"cards", ScreenId::SixObject, 4, &ReviewEntryView::name, 10},
     };
     for (const auto& layout : layouts) {
         for (const std::size_t length : {16u, 17u}) {
@@ -134,7 +137,7 @@ TEST(Review, NamesOfMoreThanSixteenCharactersAreSetSmaller) {
             GameDriver d(layout.screen, layout.level, 1, names_of_length(length));
             d.open();
             play_to_review(d);
-            const LabelView& name = d.card(layout.name_card).capsule_title;
+            const LabelView& name = d.entry(0).*layout.name;
             ASSERT_EQ(name.text.size(), length);
             EXPECT_EQ(name.font.size, length > 16 ? 8 : layout.normal);
         }
@@ -151,10 +154,9 @@ TEST(Review, ColumnsAfterTheGameOverBannerSitCloserAndLoseTheirBorders) {
             play_last_round_to_review(d);
         }
         for (int c = 0; c < 3; ++c) {
-            const LabelView& name = d.card(c).capsule_title;
-            EXPECT_DOUBLE_EQ(d.card(c + 3).capsule_title.rect.left,
-                             name.rect.left + 119.9 + (last ? 6 : 8));
-            EXPECT_EQ(d.card(c).image.border, !last);
+            const LabelView& name = d.entry(c).name;
+            EXPECT_DOUBLE_EQ(d.entry(c).clue.rect.left, name.rect.left + 119.9 + (last ? 6 : 8));
+            EXPECT_EQ(d.entry(c).picture.border, !last);
         }
     }
 }
@@ -183,11 +185,12 @@ TEST(Review, RowsAfterTheGameOverBannerTakeTheirOwnSpacing) {
         }
         for (int r = 0; r < 3; ++r) {
             SCOPED_TRACE(r);
-            const LabelView& first_name = d.card(r).capsule_title;
-            const LabelView& first_clue = d.card(r + 3).capsule_title;
-            const LabelView& second_clue = d.card(r + 6).capsule_title;
-            const PictureView& second_picture = d.card(r + 3).image;
-            const LabelView& second_name = d.card(r + 9).capsule_title;
+            const ReviewEntryView& row = d.entry(r);
+            const LabelView& first_name = row.name;
+            const LabelView& first_clue = row.clue;
+            const LabelView& second_clue = row.second_clue;
+            const PictureView& second_picture = row.second_picture;
+            const LabelView& second_name = row.second_name;
             EXPECT_DOUBLE_EQ(first_name.rect.left, c.first_name_left);
             EXPECT_EQ(first_name.font.size, c.first_name_size);
             EXPECT_EQ(second_name.font.size, 8);
@@ -196,7 +199,7 @@ TEST(Review, RowsAfterTheGameOverBannerTakeTheirOwnSpacing) {
             EXPECT_DOUBLE_EQ(second_picture.rect.left,
                              second_clue.rect.left + width + c.second_picture_gap);
             EXPECT_DOUBLE_EQ(second_name.rect.left, second_picture.rect.left - c.second_name_shift);
-            EXPECT_EQ(d.card(r).image.border, !c.last);
+            EXPECT_EQ(row.picture.border, !c.last);
             EXPECT_EQ(second_picture.border, !c.last);
             EXPECT_TRUE(d.view().command_facts[r].visible);
         }
@@ -208,29 +211,35 @@ TEST(Review, ModeFiveRowsAndTheirEssayPanel) {
     d.model->set_essay_source([](int) { return essay_fixture(); });
     d.open();
     play_to_review(d);
+    EXPECT_EQ(d.view().review.layout, ReviewLayout::Rows);
     for (int r = 0; r < 3; ++r) {
         SCOPED_TRACE(r);
         const int s = r + 1;
         const int t = d.model->dealt().dealt_state[s];
-        const ShapeView& row = d.card(r).selection_frame;
+        const ReviewEntryView& entry = d.entry(r);
+        const ShapeView& row = entry.frame;
         EXPECT_EQ(row.rect, (Rect{39.96, 33.3 + r * 149.85, 692.4, 146.52}));
         EXPECT_FALSE(row.filled);
-        EXPECT_EQ(d.card(r).capsule_title.text, d.state.state_name[t]);
-        EXPECT_EQ(d.card(r + 9).capsule_title.text, d.state.state_name[t]);
-        EXPECT_EQ(d.card(r + 3).capsule_title.text,
-                  d.state.clue_text[t][d.model->dealt().dealt_clue[s]]);
-        EXPECT_EQ(d.card(r + 6).capsule_title.text,
-                  d.state.clue_text[t][d.model->dealt().second_clue[s]]);
-        EXPECT_EQ(d.card(r).image.file, small_picture_name(t));
-        EXPECT_EQ(d.card(r + 3).image.file, small_picture_name(t));
-        EXPECT_TRUE(d.card(r).capsule_title.transparent);
+        EXPECT_EQ(entry.name.text, d.state.state_name[t]);
+        EXPECT_EQ(entry.second_name.text, d.state.state_name[t]);
+        EXPECT_EQ(entry.clue.text, d.state.clue_text[t][d.model->dealt().dealt_clue[s]]);
+        EXPECT_EQ(entry.second_clue.text, d.state.clue_text[t][d.model->dealt().second_clue[s]]);
+        EXPECT_EQ(entry.picture.file, small_picture_name(t));
+        EXPECT_EQ(entry.second_picture.file, small_picture_name(t));
+        // Only the second clue keeps a white back; the name at the row's end lies over it.
+        EXPECT_TRUE(entry.name.transparent);
+        EXPECT_TRUE(entry.clue.transparent);
+        EXPECT_FALSE(entry.second_clue.transparent);
+        EXPECT_TRUE(entry.second_name.transparent);
+        EXPECT_GT(entry.second_name.z, entry.second_picture.z);
+        EXPECT_GT(entry.second_picture.z, entry.second_clue.z);
         const ButtonView& essay = d.view().command_facts[r];
         EXPECT_TRUE(essay.visible);
         EXPECT_EQ(essay.caption, "Essay");
         EXPECT_DOUBLE_EQ(essay.rect.top, row.rect.bottom() - 26.4);
         // It ends where a 60-wide button 66 left of the row's right edge would, and starts 2
         // right of the second picture (123 wide and a border), which reaches into that corner.
-        const PictureView& second_picture = d.card(r + 3).image;
+        const PictureView& second_picture = entry.second_picture;
         EXPECT_DOUBLE_EQ(essay.rect.left, second_picture.rect.left + 123 + 2 + 2);
         EXPECT_DOUBLE_EQ(essay.rect.right(), row.rect.right() - 66 + 60);
     }
@@ -267,12 +276,13 @@ TEST(Review, SixObjectEssaysBoldTheClueExceptAtLevelSeven) {
         d.model->set_essay_source([](int) { return essay_fixture(); });
         d.open();
         play_to_review(d);
+        EXPECT_EQ(d.view().review.layout, ReviewLayout::Cards);
         for (int c = 0; c < 6; ++c) {
-            const ShapeView& frame = d.card(c).selection_frame;
+            const ShapeView& frame = d.entry(c).frame;
             EXPECT_EQ(frame.rect, (Rect{c < 3 ? 88.0 : 440.0, std::array{40.0, 190.0, 340.0}[c % 3],
                                         270, 135}));
             EXPECT_TRUE(d.view().command_facts[c].visible);
-            EXPECT_EQ(d.card(c + 6).capsule_title.rect.left, frame.rect.left + 123 + 8);
+            EXPECT_EQ(d.entry(c).clue.rect.left, frame.rect.left + 123 + 8);
             EXPECT_EQ(d.values().review_paragraph[c], 2);
         }
         d.model->click_essay_button(3);

@@ -158,7 +158,7 @@ TEST(TimerSteps, GameOverShowsFortyTicksThenTheReview) {
     EXPECT_EQ(d.view().play_again_command.caption, "Show Scores Summary");
     EXPECT_TRUE(d.view().command_facts[5].visible);
     // The review after the banner widens the clue labels by 10.
-    EXPECT_EQ(d.card(6).capsule_title.rect.width, 133);
+    EXPECT_EQ(d.view().review.entries[0].clue.rect.width, 133);
 }
 
 TEST(TimerSteps, RewardGrowsFourTicksHoldsTwentyAndBlocksLaterSteps) {
