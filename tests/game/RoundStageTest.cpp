@@ -1,4 +1,5 @@
 #include "GameTestSupport.h"
+#include "support/TempFolder.h"
 
 #include <functional>
 
@@ -54,6 +55,7 @@ void finished(GameDriver& d) {
 
 // The round's stage after each event that moves it, and after events it ignores there.
 TEST(RoundStage, TransitionTable) {
+    TempFolder folder; // the last round's record is written to the working folder
     enum class Game { Level2, Level6, LastRound };
     const struct {
         const char* event;
