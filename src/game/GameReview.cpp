@@ -193,8 +193,8 @@ void GameModel::lay_out_review_rows(bool after_game_over) {
         essay.visible = true;
         essay.rect.top = frame.rect.bottom() - essay_button_rise;
         const double essay_right = frame.rect.right() - essay_button_inset + essay_button_width;
-        const double picture_right =
-            second_picture_left + row::picture_width + (after_game_over ? 0 : 2); // and border
+        const double border_widths = after_game_over ? 0 : 2;
+        const double picture_right = second_picture_left + row::picture_width + border_widths;
         essay.rect.left = std::max(frame.rect.right() - essay_button_inset,
                                    picture_right + row::essay_button_clearance);
         essay.rect.width = essay_right - essay.rect.left;

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -312,6 +313,11 @@ int main(int argc, char** argv) {
     tour.start(4, 3);
     tour.continue_early_to_review();
     tour.save("game_level4_early_continue_review.png");
+
+    // Level 6: a region's last round, whose rows are laid out after the Game Over banner
+    // (no clue is that long, so the rounds run to the game's last review).
+    tour.play_to_long_clue_review(6, 4, std::numeric_limits<std::size_t>::max());
+    tour.save("game_level6_last_review.png");
 
     tour.close();
     return tour.ok ? 0 : 1;
