@@ -55,9 +55,9 @@ class InstalledProgram(unittest.TestCase):
     def content(self, prefix=None):
         return os.path.join(prefix or self.prefix, "share", "tallaroo")
 
-    def play_until_sign_in(self, program, **env):
+    def play_until_sign_in(self, program, *arguments, **env):
         """Starts the program and reads the screens it reports until the sign-in screen opens."""
-        process = subprocess.Popen([program, "--report-screens"], cwd=self.work, env=self.env(**env),
+        process = subprocess.Popen([program, "--report-screens", *arguments], cwd=self.work, env=self.env(**env),
                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         watchdog = threading.Timer(60, process.kill)
         watchdog.start()
@@ -119,6 +119,25 @@ class InstalledProgram(unittest.TestCase):
         play = os.path.join(self.home, ".local", "share", "tallaroo")
         self.assertEqual(os.readlink(os.path.join(play, "states7.txt")),
                          os.path.join(self.content(moved), "states7.txt"))
+
+    def test_a_content_folder_of_ones_own_comes_first(self):
+        program = os.path.join(self.prefix, "bin", "tallaroo")
+        play = os.path.join(self.home, ".local", "share", "tallaroo")
+        for how in ("option", "environment"):
+            own = os.path.join(self.root, f"class-{how}")
+            os.makedirs(own)
+            shutil.copy(os.path.join(self.content(), "statesclu_numb.txt"), own)
+            if how == "option":
+                self.play_until_sign_in(program, "--content", own)
+            else:
+                self.play_until_sign_in(program, TALLAROO_CONTENT=own)
+            self.assertEqual(os.readlink(os.path.join(play, "statesclu_numb.txt")),
+                             os.path.join(own, "statesclu_numb.txt"), how)
+            self.assertEqual(os.readlink(os.path.join(play, "states1.txt")),
+                             os.path.join(self.content(), "states1.txt"), how)
+        self.play_until_sign_in(program)
+        self.assertEqual(os.readlink(os.path.join(play, "statesclu_numb.txt")),
+                         os.path.join(self.content(), "statesclu_numb.txt"))
 
     def test_help_and_version_need_no_display(self):
         program = os.path.join(self.prefix, "bin", "tallaroo")
