@@ -65,7 +65,7 @@ void BM_RoundSetup(benchmark::State& s) {
         level == 4 || level == 5 || level == 7 ? ScreenId::SixObject : ScreenId::ThreeObject;
     Bench b(screen, level, subject);
     for (auto _ : s) {
-        if (b.model.dealing_memory().last_round == 1) {
+        if (b.model.dealing_memory().last_round) {
             b.state->rounds_played = 0;
         }
         b.model.open_round();

@@ -130,7 +130,7 @@ long resident_kb() {
 
 // The last round ends in the game's record instead of a next round.
 bool model_is_on_last_round(GameScreenWindow& screen) {
-    return screen.model().dealing_memory().last_round == 1;
+    return screen.model().dealing_memory().last_round;
 }
 
 // Plays the open round to its review by the model's dealt positions.

@@ -10,7 +10,8 @@ namespace tallaroo {
 
 namespace {
 
-// Int(count * r) + 1 from one draw; a count below 1 still gives 1.
+// A number 1..count from one draw r: the whole part of count x r, plus 1; a count below 1
+// still gives 1.
 int draw_number(RandomSource& random, int count) {
     const double r = random.next_uniform();
     if (count < 1) {
@@ -90,11 +91,11 @@ void map_members(GameState& state, DealtRound& round, int region,
 
 int draw_unused_member(RandomSource& random, DealingMemory& memory, int region_size) {
     const int n = region_size < max_region_members ? region_size : max_region_members;
-    int m = draw_until(random, n, [&](int v) { return memory.region_member_used[v] == 0; });
+    int m = draw_until(random, n, [&](int v) { return !memory.region_member_used[v]; });
     if (m == 0) {
         m = draw_number(random, n);
     }
-    memory.region_member_used[m] = 1;
+    memory.region_member_used[m] = true;
     return m;
 }
 
@@ -113,7 +114,7 @@ void deal_one_region(ScreenId screen, GameState& state, DealingMemory& memory, D
         ++memory.region_dealt;
         round.dealt_state[s] = t;
         if (memory.region_dealt == state.region_size[k]) {
-            memory.last_round = 1;
+            memory.last_round = true;
             clear_state_used(state);
             for (int d = 1; d <= s; ++d) {
                 state.state_used[round.dealt_state[d]] = true;
@@ -129,7 +130,7 @@ void deal_all_states_three(GameState& state, DealingMemory& memory, DealtRound& 
     if (memory.current_region != memory.previous_region) {
         memory.region_dealt = 0;
         for (int m = 1; m <= n && m <= max_region_members; ++m) {
-            memory.region_member_used[m] = 0;
+            memory.region_member_used[m] = false;
         }
     }
     memory.previous_region = memory.current_region;
@@ -159,16 +160,16 @@ void deal_all_states_three(GameState& state, DealingMemory& memory, DealtRound& 
     map_members(state, round, region, member, 1, 3);
 
     if (state.rounds_played == 17) {
-        memory.last_round = 1;
+        memory.last_round = true;
     }
     if (exhausted) {
         ++memory.current_region;
         if (memory.current_region > state.region_count) {
-            memory.last_round = 1;
+            memory.last_round = true;
             memory.current_region = 0;
             memory.region_dealt = 0;
             for (int m = 1; m <= n && m <= max_region_members; ++m) {
-                memory.region_member_used[m] = 0;
+                memory.region_member_used[m] = false;
             }
         }
     }
@@ -184,12 +185,12 @@ void deal_all_states_six(GameState& state, DealingMemory& memory, DealtRound& ro
         if (memory.region_dealt != n) {
             continue;
         }
-        memory.region_member_used.fill(0);
+        memory.region_member_used.fill(false);
         map_members(state, round, memory.current_region, member, 1, s);
         ++memory.current_region;
         if (memory.current_region > state.region_count) {
             // The last region is done: the slots left take states of the other regions.
-            memory.last_round = 1;
+            memory.last_round = true;
             clear_state_used(state);
             for (int rest = s + 1; rest <= 6; ++rest) {
                 int t = draw_until(random, state.state_count, [&](int v) {
@@ -234,8 +235,8 @@ void start_dealing_memory(DealingMemory& memory, GameState& state) {
     memory.current_region = 1;
     memory.previous_region = 1;
     clear_state_used(state);
-    memory.region_member_used.fill(0);
-    memory.last_round = 0;
+    memory.region_member_used.fill(false);
+    memory.last_round = false;
     memory.region_dealt = 0;
 }
 
@@ -248,7 +249,7 @@ void deal_states(ScreenId screen, GameState& state, DealingMemory& memory, Dealt
     } else {
         deal_all_states_six(state, memory, round, random);
     }
-    if (memory.last_round == 1) {
+    if (memory.last_round) {
         memory.region_dealt = 0;
         if (screen == ScreenId::SixObject) {
             clear_state_used(state);

@@ -34,8 +34,8 @@ struct DealingMemory {
     int current_region = 1;
     int previous_region = 1;
     int region_dealt = 0;
-    std::array<int, max_region_members + 1> region_member_used{}; // member numbers 1..30
-    int last_round = 0;                                           // 1 on the game's last round
+    std::array<bool, max_region_members + 1> region_member_used{}; // member numbers 1..30
+    bool last_round = false; // the round being dealt is the game's last
 };
 
 // Repeated draws give up after this many tries and take the first allowed value instead, so
@@ -47,8 +47,9 @@ int states_per_round(ScreenId screen);
 // The game-long reset of the first round (with clear_state_used).
 void start_dealing_memory(DealingMemory& memory, GameState& state);
 
-// Deals dealt_state 1..N for the screen and subject and updates last_round (the four dealing
-// procedures), then the end-of-game step that follows them.
+// Deals dealt_state 1..N for the screen and subject: from the subject's region, or under All
+// States region after region. Sets last_round when this round ends the game, and then starts
+// the region count afresh (on states_tz also the states used).
 void deal_states(ScreenId screen, GameState& state, DealingMemory& memory, DealtRound& round,
                  RandomSource& random);
 

@@ -91,7 +91,7 @@ bool GameModel::board_in_play() const {
 bool GameModel::way_on_shown() const {
     switch (stage_) {
     case RoundStage::ReviewDue:
-        return memory_.last_round != 1;
+        return !memory_.last_round;
     case RoundStage::Reviewed:
     case RoundStage::Finished:
         return true;
@@ -217,7 +217,7 @@ void GameModel::open_round() {
     state_.subject_name = subject_name_of(state_.subject_index);
     state_.game_mode = mode_for_level(state_.level_number);
     values_.round_score = 0;
-    values_.time_bonus_running = flag_true;
+    values_.time_bonus_running = true;
     view_.level_menu_checked = state_.level_number + 1;
     view_.window_caption = game_window_caption(state_.level_number, state_.subject_name);
     view_.subject_menu_checked = state_.subject_index;
@@ -235,7 +235,7 @@ void GameModel::open_round() {
 
     dealt_.dealt_state.fill(0);
     dealt_.position_list.fill(0);
-    values_.name_chosen_pending = 0;
+    values_.name_chosen_pending = false;
     values_.names_chosen = 0;
     values_.round_start_time = clock_.monotonic_seconds();
     lay_out_board();
@@ -372,7 +372,7 @@ void GameModel::click_card(int index) {
         values_.pick_count = 0;
         return;
     }
-    if (mode == mode_clue_pairs && values_.name_chosen_pending == flag_true) {
+    if (mode == mode_clue_pairs && values_.name_chosen_pending) {
         clear_named_pair();
     }
     if (count_marked_cards() > 1) {
@@ -555,11 +555,11 @@ void GameModel::click_name_button(int button) {
         b.enabled = true;
         b.visible = false;
     }
-    values_.name_chosen_pending = flag_true;
+    values_.name_chosen_pending = true;
 }
 
 void GameModel::clear_named_pair() {
-    values_.name_chosen_pending = 0;
+    values_.name_chosen_pending = false;
     for (auto& button : view_.correct_choice) {
         button.visible = false;
         if (is_three(screen_)) {
@@ -591,7 +591,7 @@ void GameModel::score_right_answer() {
     values_.round_score += step;
     if (values_.round_score == step * states_per_round()) {
         values_.round_score = perfect_round_points + values_.time_bonus;
-        values_.time_bonus_running = 0;
+        values_.time_bonus_running = false;
         values_.total_score += values_.round_score - before;
     } else {
         values_.total_score += step;
@@ -644,13 +644,13 @@ void GameModel::timer2_tick() {
         stage_ == RoundStage::ZanyAnswered) {
         return;
     }
-    if (!way_on_shown() && values_.time_bonus_running == flag_true) {
+    if (!way_on_shown() && values_.time_bonus_running) {
         update_time_bonus();
     }
     if (stage_ != RoundStage::ReviewDue) {
         return;
     }
-    if (memory_.last_round == 1) {
+    if (memory_.last_round) {
         set_stage(RoundStage::GameOver);
         view_.game_over.visible = true;
         bring_to_front(view_.game_over);
@@ -714,7 +714,7 @@ void GameModel::timer1_tick() {
         return;
     }
     const bool clue_pairs = state_.game_mode == mode_clue_pairs;
-    if (clue_pairs && values_.name_chosen_pending == flag_true) {
+    if (clue_pairs && values_.name_chosen_pending) {
         if (++values_.settle_ticks < settle_ticks_before_clearing) {
             return;
         }
@@ -755,7 +755,7 @@ void GameModel::round_close() {
         show_zany_question();
     }
     view_.play_again_command.visible = false;
-    if (memory_.last_round == 1) {
+    if (memory_.last_round) {
         view_.play_again_command.caption = text_show_scores;
     }
 }
@@ -877,7 +877,7 @@ void GameModel::click_continue() {
     button.caption.clear();
     // On the last round the way on reads "Show Scores Summary" already and waits for the
     // Game Over banner.
-    if (memory_.last_round != 1) {
+    if (!memory_.last_round) {
         view_.play_again_command.caption = text_continue;
         view_.play_again_command.visible = true;
     }
@@ -906,7 +906,7 @@ ScreenId GameModel::click_play_again() {
     }
     ButtonView& button = view_.play_again_command;
     set_stage(RoundStage::Finished);
-    if (memory_.last_round == 1) {
+    if (memory_.last_round) {
         state_.last_game_score =
             state_.rounds_played > 0
                 ? round_half_even(static_cast<double>(values_.total_score) / state_.rounds_played)
@@ -914,7 +914,7 @@ ScreenId GameModel::click_play_again() {
         last_record_ = append_record(state_.player_name, state_.level_number, state_.subject_index,
                                      state_.last_game_score, clock_.today(), history_file_);
         state_.rounds_played = 0;
-        memory_.last_round = 0;
+        memory_.last_round = false;
         values_.total_score = 0;
         clear_state_used(state_);
         button.caption.clear();

@@ -17,19 +17,18 @@ class RandomSource;
 class SoundPlayer;
 
 // The values a game screen keeps from round to round, under the names the game uses for them.
-// Flags hold -1 for true and 0 for false.
 struct GameValues {
     int rounds_per_game = 0;
     int round_score = 0;
     int total_score = 0;
     int average_score = 0;
     int time_bonus = 0;
-    int time_bonus_running = 0;
-    double round_start_time = 0; // on the clock's monotonic scale
-    int pairs_matched = 0;       // right answers of the round, 0..N
+    bool time_bonus_running = false; // false once a perfect round has frozen the bonus
+    double round_start_time = 0;     // on the clock's monotonic scale
+    int pairs_matched = 0;           // right answers of the round, 0..N
     int wrong_tries = 0;
     int names_chosen = 0;
-    int name_chosen_pending = 0;
+    bool name_chosen_pending = false; // game mode 5: a named pair waits to be cleared
     int name_group = 1; // states_tz: 1 offers the names of slots 1-3, 2 those of slots 4-6
     // Never reset at round set-up: they carry over as the timer steps leave them.
     int effect_ticks = 0;
@@ -61,7 +60,7 @@ struct GameValues {
 //   correct_choice(b); click_continue() for CONTINUE_COMMAND; click_essay_button(i) for
 //   command_facts(i); click_go_back() for Command_off; click_play_again() for
 //   play_again_command. Clicks that the game ignores (not-allowed pointer, hidden control,
-//   wrong phase) are simply ignored, so a screen may forward every click.
+//   wrong stage) are simply ignored, so a screen may forward every click.
 // - Timers: timer1_tick() every 100 ms, timer2_tick() every 200 ms, both from the opening of
 //   the screen until it closes.
 // - After every call, render view() again and call QApplication::beep() when view().beep.

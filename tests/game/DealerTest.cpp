@@ -35,7 +35,7 @@ GameDeal deal_whole_game(ScreenId screen, int level, int subject, std::uint64_t 
             states.push_back(d.model->dealt().dealt_state[s]);
         }
         deal.rounds.push_back(states);
-        if (d.model->dealing_memory().last_round == 1) {
+        if (d.model->dealing_memory().last_round) {
             ++deal.rounds_marked_last;
             break;
         }

@@ -121,7 +121,7 @@ private:
     void note_round() {
         const GameValues& v = d_.values();
         round_.wrong_try = round_.wrong_try || v.wrong_tries > 0;
-        round_.perfect = round_.perfect || v.time_bonus_running == 0;
+        round_.perfect = round_.perfect || !v.time_bonus_running;
         round_.closed = round_.closed || !playing();
         round_.game_over = round_.game_over || d_.model->stage() == RoundStage::GameOver;
         round_.reviewed = round_.reviewed || d_.model->stage() == RoundStage::Reviewed;
@@ -274,7 +274,7 @@ private:
         // zany 5.
         const int zany = zany_answered_right_ ? 5 : 0;
         const int answered = std::min(v.pairs_matched, n);
-        if (v.time_bonus_running == 0) {
+        if (!v.time_bonus_running) {
             check(v.wrong_tries == 0 && answered == n, "bonus frozen without a perfect round");
             check(v.round_score == 100 + v.time_bonus + zany, "perfect round score");
         } else {
@@ -285,7 +285,7 @@ private:
         check(v.time_bonus >= 0 && v.time_bonus <= rule.k * rule.limit_seconds + 0.5,
               "time bonus out of range");
         if (v.wrong_tries > 0 && view.time_status_bonus.text != "Time Bonus ") {
-            check(v.time_bonus == 0 || v.time_bonus_running == flag_true, "bonus after a wrong");
+            check(v.time_bonus == 0 || v.time_bonus_running, "bonus after a wrong");
         }
         check(!(view.one_hundred_percent.visible && view.game_over.visible), "two banners");
         check(!view.zany_q.visible || d_.model->stage() == RoundStage::ZanyAsked ||

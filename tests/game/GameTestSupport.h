@@ -35,7 +35,7 @@ inline GameState make_game_state(int clues_per_state = 6) {
     return state;
 }
 
-// A random draw that gives the value v (1..count) for Int(count * r) + 1.
+// A random draw r that deals the value v (1..count): the whole part of count x r is v - 1.
 inline double draw_for(int value, int count) {
     return (value - 0.5) / count;
 }

@@ -90,7 +90,7 @@ TEST(NameSelection, WrongNameCostsAStepAndDisablesItsButton) {
             EXPECT_FALSE(button.visible);
             EXPECT_TRUE(button.enabled);
         }
-        EXPECT_EQ(d.values().name_chosen_pending, flag_true);
+        EXPECT_TRUE(d.values().name_chosen_pending);
         const std::string name = d.state.state_name[d.model->dealt().dealt_state[1]];
         for (int index : {d.card_a(1), d.card_b(1)}) {
             EXPECT_TRUE(d.card(index).image.visible);
@@ -111,7 +111,7 @@ TEST(NameSelection, NamedPairClearsAfterTenTicksOrAtTheNextPick) {
         d.tick1();
         EXPECT_EQ(d.card(d.card_a(1)).look, CardLook::Removed);
         EXPECT_EQ(d.values().names_chosen, 1);
-        EXPECT_EQ(d.values().name_chosen_pending, 0);
+        EXPECT_FALSE(d.values().name_chosen_pending);
         for (const auto& button : d.view().correct_choice) {
             EXPECT_TRUE(button.has_back_colour);
             EXPECT_EQ(button.back, colours::light_cyan);

@@ -94,7 +94,7 @@ TEST(Review, ThreeColumnsWithEssayBoxesReadFromTheWorkingFolder) {
 void play_last_round_to_review(GameDriver& d) {
     ASSERT_EQ(d.model->click_play_again(), ScreenId::ThreeObject);
     d.open();
-    ASSERT_EQ(d.model->dealing_memory().last_round, 1);
+    ASSERT_TRUE(d.model->dealing_memory().last_round);
     play_to_review(d);
     ASSERT_EQ(d.view().play_again_command.caption, "Show Scores Summary");
 }

@@ -37,7 +37,7 @@ TEST(RoundScoring, PerfectRoundWithBonus47Gives147Then152) {
     }
     EXPECT_EQ(captions, (std::vector<std::string>{"Score 33", "Score 66", "Score 147"}));
     EXPECT_EQ(totals, (std::vector<int>{33, 66, 147}));
-    EXPECT_EQ(d.values().time_bonus_running, 0);
+    EXPECT_FALSE(d.values().time_bonus_running);
     d.clock.advance(5);
     d.tick2(3);
     EXPECT_EQ(d.view().time_status_bonus.text, "Time Bonus 47");
@@ -72,7 +72,7 @@ TEST(RoundScoring, WrongTriesCostAStepAndCancelTheBonus) {
         }
         EXPECT_EQ(scores, c.scores);
         EXPECT_EQ(d.values().total_score, scores.back());
-        EXPECT_EQ(d.values().time_bonus_running, flag_true);
+        EXPECT_TRUE(d.values().time_bonus_running);
         if (c.wrong == 4) {
             EXPECT_EQ(d.view().score_status_label.text, "Score -33");
         }
@@ -143,7 +143,7 @@ TEST(GameRecord, ThreeRoundsTotalling323Record108) {
     play_round(d, 1, true); // 66 + 5
     EXPECT_EQ(d.model->click_play_again(), ScreenId::ThreeObject);
     d.open();
-    EXPECT_EQ(d.model->dealing_memory().last_round, 1);
+    EXPECT_TRUE(d.model->dealing_memory().last_round);
     play_round(d, 0, false, 40); // 100 + 0
     EXPECT_EQ(d.values().total_score, 323);
     EXPECT_EQ(d.view().play_again_command.caption, "Show Scores Summary");
@@ -162,7 +162,7 @@ TEST(GameRecord, ThreeRoundsTotalling323Record108) {
               format_record(ScoreRecord{"Ada Lovelace", "03-09-2024", 2, 1, 108}));
     EXPECT_EQ(d.state.rounds_played, 0);
     EXPECT_EQ(d.values().total_score, 0);
-    EXPECT_EQ(d.model->dealing_memory().last_round, 0);
+    EXPECT_FALSE(d.model->dealing_memory().last_round);
     EXPECT_TRUE(d.state.switching_screens);
     for (int t = 1; t <= 50; ++t) {
         EXPECT_FALSE(d.state.state_used[t]);

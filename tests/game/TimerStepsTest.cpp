@@ -131,7 +131,7 @@ struct LastRound : GameDriver {
     }
     static void play(GameDriver& d, bool zany_right) {
         d.open();
-        EXPECT_EQ(d.model->dealing_memory().last_round, 1);
+        EXPECT_TRUE(d.model->dealing_memory().last_round);
         d.mismatch();
         for (int s = 1; s <= 6; ++s) {
             d.match(s);
