@@ -714,7 +714,7 @@ void GameScreenWindow::apply_essay_box(int index, const EssayBoxView& view) {
         box->set_right_margin(margin);
         shown.margin = margin;
     }
-    if (box->palette().color(QPalette::Base) != to_colour(view.back)) {
+    if (box->back_colour() != to_colour(view.back)) {
         box->set_back_colour(to_colour(view.back));
     }
     if (shown.text != view.text || shown.bold_start != view.bold_start ||

@@ -179,10 +179,19 @@ QWidget* add_play_client_area(QWidget* window, PlayMenuBar* menu_bar, const QStr
     client->setObjectName(name);
     client->setFixedSize(size);
     if (back.isValid()) {
-        client->setAutoFillBackground(true);
-        QPalette palette = client->palette();
+        // The colour lies on a backdrop behind the controls, not on the client area: a palette
+        // of its own would pass to every button and scroll bar on it, and the style caches
+        // their painting under keys that hold the palette's identity. Each window's palette is
+        // new, and the pixmap cache never forgets a key, so every round and question would
+        // leave some 16 kB behind for good.
+        auto* backdrop = new QWidget(client);
+        backdrop->setObjectName(name + QStringLiteral("_backdrop"));
+        backdrop->setGeometry(0, 0, size.width(), size.height());
+        backdrop->setAutoFillBackground(true);
+        QPalette palette = backdrop->palette();
         palette.setColor(QPalette::Window, back);
-        client->setPalette(palette);
+        backdrop->setPalette(palette);
+        backdrop->lower();
     }
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);

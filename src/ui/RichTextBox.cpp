@@ -67,9 +67,16 @@ void RichTextBox::apply_right_margin() {
 }
 
 void RichTextBox::set_back_colour(const QColor& colour) {
-    QPalette pal = palette();
+    // On the viewport only: a palette of the box's own would reach its scroll bars, whose
+    // painting the style then caches under a key no later box shares (see
+    // add_play_client_area).
+    QPalette pal = viewport()->palette();
     pal.setColor(QPalette::Base, colour);
-    setPalette(pal);
+    viewport()->setPalette(pal);
+}
+
+QColor RichTextBox::back_colour() const {
+    return viewport()->palette().color(QPalette::Base);
 }
 
 void RichTextBox::make_bold(int start, int length) {

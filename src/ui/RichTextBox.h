@@ -20,6 +20,7 @@ public:
     // the box's right edge, the scroll bar included.
     void set_right_margin(int pixels);
     void set_back_colour(const QColor& colour);
+    QColor back_colour() const;
     // Makes the range bold; a zero length does nothing.
     void make_bold(int start, int length);
     // Puts the caret at the offset (clamped to the end of the text) and scrolls to it; when

@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -338,6 +340,31 @@ TEST_F(MenuBarTest, UserCloseFollowsEachScreensRule) {
         EXPECT_EQ(navigator.opened,
                   goodbye ? std::vector<ScreenId>{ScreenId::Goodbye} : std::vector<ScreenId>{});
     }
+}
+
+TEST_F(MenuBarTest, TheClientAreaShowsItsColourWithoutGivingItsControlsAPaletteOfTheirOwn) {
+    // The style caches the painting of buttons and scroll bars under keys that hold their
+    // palette's identity, and the pixmap cache keeps every key it was given. Controls of each
+    // new window must therefore share the palette of the ones before, or every round and
+    // question leaves its keys behind for good.
+    const QColor back(0, 64, 128);
+    qint64 keys[2][2] = {};
+    for (int window = 0; window < 2; ++window) {
+        MenuScreen& screen = open_screen(ScreenId::IqTest);
+        QWidget* client = add_play_client_area(&screen, screen.bar, QStringLiteral("client_area"),
+                                               QSize(200, 100), back);
+        auto* button = new QPushButton(QStringLiteral("Answer"), client);
+        button->setGeometry(10, 10, 80, 24);
+        auto* scroll_bar = new QScrollBar(Qt::Vertical, client);
+        scroll_bar->setGeometry(180, 0, 16, 100);
+        screen.show();
+        const QImage shown = client->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(150, 80), back);
+        keys[window][0] = button->palette().cacheKey();
+        keys[window][1] = scroll_bar->palette().cacheKey();
+    }
+    EXPECT_EQ(keys[0][0], keys[1][0]);
+    EXPECT_EQ(keys[0][1], keys[1][1]);
 }
 
 namespace tallaroo::testing {

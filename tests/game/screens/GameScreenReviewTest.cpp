@@ -30,7 +30,7 @@ TEST_F(GameScreenReview, ColumnsShowEachStateWithItsEssayAndTheClueSentenceInBol
         EXPECT_EQ(box->view_text(),
                   build_essay_view(split_paragraphs(screen_test_essay(state(), t))));
         EXPECT_EQ(box->bold_text(), from_cp1252(bold_sentence_of_clue(state(), t, clue)));
-        EXPECT_EQ(box->palette().color(QPalette::Base), fills[c]);
+        EXPECT_EQ(box->back_colour(), fills[c]);
         // The box lies inside its column and above the status bar's picture.
         EXPECT_TRUE(column->shape_rect().contains(box->geometry()));
         const QObjectList& stack = screen().board()->children();
