@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -173,26 +175,35 @@ void PlayMenuBar::handle_close_event(QCloseEvent* event) {
     }
 }
 
+namespace {
+
+// The client area paints its colour itself rather than through a palette of its own: such a
+// palette would pass to every button and scroll bar on it, and the style caches their
+// painting under keys that hold the palette's identity. Each window's palette is new, and
+// the pixmap cache never forgets a key, so every round and question would leave some 16 kB
+// behind for good.
+class ClientArea : public QWidget {
+public:
+    ClientArea(QWidget* parent, const QColor& back) : QWidget(parent), back_(back) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (back_.isValid()) {
+            QPainter(this).fillRect(event->rect(), back_);
+        }
+    }
+
+private:
+    QColor back_;
+};
+
+} // namespace
+
 QWidget* add_play_client_area(QWidget* window, PlayMenuBar* menu_bar, const QString& name,
                               QSize size, const QColor& back) {
-    auto* client = new QWidget(window);
+    auto* client = new ClientArea(window, back);
     client->setObjectName(name);
     client->setFixedSize(size);
-    if (back.isValid()) {
-        // The colour lies on a backdrop behind the controls, not on the client area: a palette
-        // of its own would pass to every button and scroll bar on it, and the style caches
-        // their painting under keys that hold the palette's identity. Each window's palette is
-        // new, and the pixmap cache never forgets a key, so every round and question would
-        // leave some 16 kB behind for good.
-        auto* backdrop = new QWidget(client);
-        backdrop->setObjectName(name + QStringLiteral("_backdrop"));
-        backdrop->setGeometry(0, 0, size.width(), size.height());
-        backdrop->setAutoFillBackground(true);
-        QPalette palette = backdrop->palette();
-        palette.setColor(QPalette::Window, back);
-        backdrop->setPalette(palette);
-        backdrop->lower();
-    }
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -68,8 +68,7 @@ void RichTextBox::apply_right_margin() {
 
 void RichTextBox::set_back_colour(const QColor& colour) {
     // On the viewport only: a palette of the box's own would reach its scroll bars, whose
-    // painting the style then caches under a key no later box shares (see
-    // add_play_client_area).
+    // painting the style then caches under a key no later box shares (see ClientArea).
     QPalette pal = viewport()->palette();
     pal.setColor(QPalette::Base, colour);
     viewport()->setPalette(pal);
