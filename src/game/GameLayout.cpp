@@ -16,6 +16,45 @@ double name_points(const std::string& name, double points) {
     return name.size() > long_name_length ? long_name_points : points;
 }
 
+void place_board_card(CardView& card, ScreenId screen, int index, Stacking& stacking) {
+    const ScreenLayout& layout = screen_layout(screen);
+    const double left = card_origin_left(layout, index);
+    const double top = card_origin_top(layout, index);
+    card.selection_frame.rect = placed_at(layout.card.selection_frame, left, top);
+    card.card_border_shape.rect = placed_at(layout.card.card_border_shape, left, top);
+    card.capsule_title.rect = placed_at(layout.card.picture_label, left, top);
+    card.capsule_title_background.rect = placed_at(layout.card.text_panel, left, top);
+    card.image.rect = placed_at(layout.card.picture, left, top);
+    const bool panel_always = screen == ScreenId::SixObject;
+    card.capsule_title_background.visible = panel_always;
+    if (panel_always) {
+        stacking.send_to_back(card.capsule_title_background);
+    }
+}
+
+Rect text_card_label_place(ScreenId screen, int index) {
+    const ScreenLayout& layout = screen_layout(screen);
+    return placed_at(layout.card.text_label, card_origin_left(layout, index),
+                     card_origin_top(layout, index));
+}
+
+void place_zany_card(CardView& card, ScreenId screen, int k, Stacking& stacking) {
+    const ZanyCardsLayout& layout = screen_layout(screen).zany;
+    const double left = layout.frame_lefts[k - 1];
+    card.card_border_shape.rect =
+        Rect{left, layout.frame_top, layout.frame_width, layout.frame_height};
+    card.capsule_title.rect =
+        Rect{left + layout.label_inset, layout.label_top, layout.label_width, layout.label_height};
+    card.capsule_title_background.rect =
+        Rect{left + layout.label_inset, layout.label_top, layout.label_width, layout.panel_height};
+    stacking.send_to_back(card.capsule_title_background);
+    card.image.rect = Rect{left + layout.picture_inset, layout.picture_top, layout.picture_width,
+                           layout.picture_height};
+    if (layout.picture_width > 0) {
+        card.image.stretch = true;
+    }
+}
+
 GameView designed_view(ScreenId screen, Stacking& stacking) {
     const ScreenLayout& layout = screen_layout(screen);
     const bool six = screen == ScreenId::SixObject;

@@ -201,6 +201,17 @@ inline const ScreenLayout& screen_layout(ScreenId screen) {
     return screen == ScreenId::ThreeObject ? three_object_layout : six_object_layout;
 }
 
+// Places the parts of board card index i (board position i + 1) on the grid. states_ez shows
+// the text panel behind text cards only, states_tz behind every card, at the back.
+void place_board_card(CardView& card, ScreenId screen, int index, Stacking& stacking);
+
+// Where the label of board card index i stands when the card is a text card.
+Rect text_card_label_place(ScreenId screen, int index);
+
+// Places zany card k (1 to 3, card index k + 3) in the row across the board, its text panel
+// at the back.
+void place_zany_card(CardView& card, ScreenId screen, int k, Stacking& stacking);
+
 // The controls as a freshly loaded game screen has them: places, fonts, colours and fixed
 // captions, stacked in the order of the screen's design.
 GameView designed_view(ScreenId screen, Stacking& stacking);

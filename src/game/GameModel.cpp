@@ -115,33 +115,17 @@ void GameModel::bring_to_front(ControlView& control) {
     stacking_.bring_to_front(control);
 }
 
-void GameModel::send_to_back(ControlView& control) {
-    stacking_.send_to_back(control);
-}
-
 // ---------------------------------------------------------------------------------------
 // Round set-up.
 
 void GameModel::lay_out_board() {
     const bool three = is_three(screen_);
-    const ScreenLayout& layout = screen_layout(screen_);
     const int positions = 2 * states_per_round();
     for (int i = 0; i < positions; ++i) {
-        const double left = card_origin_left(layout, i);
-        const double top = card_origin_top(layout, i);
         CardView& card = view_.cards[i];
         card.kind = CardKind::Text;
         card.look = CardLook::Idle;
-        card.selection_frame.rect = placed_at(layout.card.selection_frame, left, top);
-        card.card_border_shape.rect = placed_at(layout.card.card_border_shape, left, top);
-        card.capsule_title.rect = placed_at(layout.card.picture_label, left, top);
-        card.capsule_title_background.rect = placed_at(layout.card.text_panel, left, top);
-        card.image.rect = placed_at(layout.card.picture, left, top);
-        // states_ez shows the text panel behind text cards only; states_tz behind every card.
-        card.capsule_title_background.visible = !three;
-        if (!three) {
-            send_to_back(card.capsule_title_background);
-        }
+        place_board_card(card, screen_, i, stacking_);
         card.capsule_title.visible = true;
         card.card_border_shape.visible = true;
     }
@@ -180,9 +164,7 @@ void GameModel::fill_slot(int slot) {
             card.capsule_title_background.visible = true;
         }
         bring_to_front(label);
-        const ScreenLayout& board = screen_layout(screen_);
-        label.rect = placed_at(layout.text_label, card_origin_left(board, index),
-                               card_origin_top(board, index));
+        label.rect = text_card_label_place(screen_, index);
     };
 
     if (mode == mode_clue_pairs) {
@@ -764,27 +746,14 @@ void GameModel::round_close() {
 // Zany bonus question.
 
 void GameModel::show_zany_question() {
-    const ZanyCardsLayout& layout = screen_layout(screen_).zany;
     set_stage(RoundStage::ZanyAsked);
     view_.zany_label.visible = true;
     view_.zany_q.visible = true;
     for (int k = 1; k <= 3; ++k) {
         CardView& card = view_.cards[k + 3];
-        const double left = layout.frame_lefts[k - 1];
         const int t = dealt_.dealt_state[k];
         const std::string& name = state_.state_name[t];
-        card.card_border_shape.rect =
-            Rect{left, layout.frame_top, layout.frame_width, layout.frame_height};
-        card.capsule_title.rect = Rect{left + layout.label_inset, layout.label_top,
-                                       layout.label_width, layout.label_height};
-        card.capsule_title_background.rect = Rect{left + layout.label_inset, layout.label_top,
-                                                  layout.label_width, layout.panel_height};
-        send_to_back(card.capsule_title_background);
-        card.image.rect = Rect{left + layout.picture_inset, layout.picture_top,
-                               layout.picture_width, layout.picture_height};
-        if (!is_three(screen_)) {
-            card.image.stretch = true;
-        }
+        place_zany_card(card, screen_, k, stacking_);
         card.image.file = small_picture_name(t);
         card.image.visible = true;
         card.clickable = true;

@@ -114,7 +114,6 @@ private:
     void set_look(int index, CardLook look);
     void remove_card(int index, bool empty_label);
     void bring_to_front(ControlView& control);
-    void send_to_back(ControlView& control);
     int state_of_card(int index) const;
     int count_marked_cards() const;
     void clear_judged_pairs(bool from_click);
