@@ -441,8 +441,13 @@ private:
         for (std::size_t i = 0; i < n; ++i) {
             tail |= std::uint64_t{p[i]} << (8 * i);
         }
-        h = (h ^ tail) * 0xC4CEB9FE1A85EC53ULL;
-        return h ^ (h >> 29);
+        h ^= tail;
+        // The finaliser of MurmurHash3: every input bit reaches the top bits that pick a slot.
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ULL;
+        return h ^ (h >> 33);
     }
 
     std::size_t home(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> shift_); }
