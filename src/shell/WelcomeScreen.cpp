@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -78,6 +79,8 @@ WelcomeScreen::WelcomeScreen(ScreenContext& context, QWidget* parent)
     const std::array<const char*, 3> choices = {
         "Study by reading states essays", "Play Tallaroo Game (Level One)", "Take States IQ Test"};
     auto* group = new QButtonGroup(this);
+    // A choice opens its screen at once, so the group need not keep one checked.
+    group->setExclusive(false);
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(choices[i]), this);
         option->setObjectName(QStringLiteral("activity_optionbutton_%1").arg(i));
@@ -92,6 +95,10 @@ WelcomeScreen::WelcomeScreen(ScreenContext& context, QWidget* parent)
         option->setChecked(false);
         set_clickable(option, true);
         group->addButton(option, i);
+        // Every choice is a Tab stop of its own, and the arrows only move between them: a
+        // choice opens its screen at once, so only Space or Enter makes it.
+        option->installEventFilter(this);
+        options_[i] = option;
     }
     connect(group, &QButtonGroup::idClicked, this, &WelcomeScreen::choose_activity);
 
@@ -103,6 +110,40 @@ WelcomeScreen::WelcomeScreen(ScreenContext& context, QWidget* parent)
     more->setGeometry(10, top + 226, picture_width - 20, 22);
 
     centre_on_screen(this);
+}
+
+bool WelcomeScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto* key_event = static_cast<QKeyEvent*>(event);
+    const int key = key_event->key();
+    for (int i = 0; i < 3; ++i) {
+        if (watched != options_[i]) {
+            continue;
+        }
+        // The three choices are the screen's only Tab stops: Tab and Shift+Tab go round them.
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            const bool back = key == Qt::Key_Backtab || key_event->modifiers() & Qt::ShiftModifier;
+            options_[(i + (back ? 2 : 1)) % 3]->setFocus(back ? Qt::BacktabFocusReason
+                                                              : Qt::TabFocusReason);
+            return true;
+        }
+        if (key == Qt::Key_Up || key == Qt::Key_Left || key == Qt::Key_Down ||
+            key == Qt::Key_Right) {
+            const int step = key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1;
+            const int to = i + step;
+            if (to >= 0 && to < 3) {
+                options_[to]->setFocus(Qt::TabFocusReason);
+            }
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            options_[i]->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void WelcomeScreen::choose_activity(int index) {

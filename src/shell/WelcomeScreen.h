@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
+
+class QRadioButton;
 
 class QMenuBar;
 class QRadioButton;
@@ -20,8 +23,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::array<QRadioButton*, 3> options_{};
     void choose_help(int topic);
     void exit_chosen();
 

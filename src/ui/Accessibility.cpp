@@ -2,10 +2,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QShortcut>
 
 namespace tallaroo {
@@ -58,14 +61,36 @@ void install_accessibility() {
     (void)installed;
 }
 
+namespace {
+
+// The menu bar's own keyboard mode (the first menu marked, the arrows and Enter working on the
+// bar) comes with a tap of Alt where the style allows it; this style allows it and paints as
+// the application's style does.
+class AltKeyStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == QStyle::SH_MenuBar_AltKeyNavigation) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
+
 void open_menus_on_f10(QMenuBar* menu_bar, QWidget* window) {
+    auto* style = new AltKeyStyle;
+    style->setParent(menu_bar);
+    menu_bar->setStyle(style);
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
     f10->setContext(Qt::WindowShortcut);
-    QObject::connect(f10, &QShortcut::activated, menu_bar, [menu_bar] {
-        const QList<QAction*> menus = menu_bar->actions();
-        if (!menus.isEmpty()) {
-            menu_bar->setActiveAction(menus.first());
-        }
+    QObject::connect(f10, &QShortcut::activated, menu_bar, [window] {
+        // F10 is the tap of Alt by another name.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        QCoreApplication::sendEvent(window, &release);
     });
 }
 

@@ -15,7 +15,8 @@ void install_accessibility();
 // Marks a label whose appearance and changes a screen reader should announce.
 void announce_changes(QLabel* label);
 
-// F10 in the window opens the menu bar's first menu; the arrow keys go on from there. The
+// F10 or a tap of Alt in the window puts the menu bar under the keyboard, its first menu
+// marked: the arrows move along it and open a menu, Enter chooses, Escape leaves. The
 // captions carry no access keys, so this is the keyboard's way into the menus.
 void open_menus_on_f10(QMenuBar* menu_bar, QWidget* window);
 

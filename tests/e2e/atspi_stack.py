@@ -176,6 +176,14 @@ class Stack:
         self.log = open(os.path.join(self.root, "program.log"), "wb")
         self.program = self._spawn("tallaroo", [self.binary], program_env, cwd=self.play, stdout=self.log, stderr=self.log)
         self.app = _wait_for("the program in the accessibility tree", self._find_app)
+        # The focus is followed through its events: walking the tree for it is slow.
+        self.last_focus = None
+        self._focus_listener = Atspi.EventListener.new(self._on_focus)
+        self._focus_listener.register("object:state-changed:focused")
+
+    def _on_focus(self, event):
+        if event.detail1 == 1:
+            self.last_focus = event.source
 
     def _find_app(self):
         desktop = Atspi.get_desktop(0)
@@ -264,6 +272,35 @@ class Stack:
 
         return _wait_for(f"the window {title!r}", find, timeout)
 
+    def window_titled(self, predicate, timeout=SETTLE_TIMEOUT):
+        """The showing top-level window whose title satisfies the predicate."""
+
+        def find():
+            for window in self.windows():
+                if window is not None and _showing(window) and predicate(window.get_name() or ""):
+                    return window
+            return None
+
+        return _wait_for("a window with the title wanted", find, timeout)
+
+    def wait_named(self, root, predicate, role="push button", timeout=SETTLE_TIMEOUT):
+        """Waits for a showing control of the role whose name satisfies the predicate."""
+
+        def find():
+            node = _find(
+                root,
+                lambda n: n.get_role_name() == role and _showing(n) and predicate(n.get_name() or ""),
+            )
+            return node.get_name() if node is not None else None
+
+        return _wait_for("a control with the name wanted", find, timeout)
+
+    def showing_names(self, root, role="push button"):
+        return [
+            n.get_name()
+            for n in self.find_all(root, lambda n: n.get_role_name() == role and _showing(n))
+        ]
+
     def focused(self, timeout=SETTLE_TIMEOUT):
         """The accessible object that has the keyboard focus."""
 
@@ -276,17 +313,37 @@ class Stack:
 
         return _wait_for("a focused control", find, timeout)
 
-    def wait_focus(self, name, timeout=SETTLE_TIMEOUT):
-        """Waits until the focused control has this accessible name; returns it."""
-
-        def find():
+    def focus_name(self):
+        """The accessible name of the control that has the focus now, or None."""
+        _pump()
+        node = self.last_focus
+        if node is None:
             try:
                 node = self.focused(timeout=0.5)
             except StackError:
                 return None
-            return node if node.get_name() == name else None
+        try:
+            return node.get_name()
+        except Exception:  # the control went away with its window
+            return None
 
-        return _wait_for(f"the focus on {name!r}", find, timeout)
+    def wait_focus(self, name, timeout=SETTLE_TIMEOUT):
+        """Waits until the focused control has this accessible name; returns its name."""
+        return _wait_for(f"the focus on {name!r}", lambda: self.focus_name() == name and name, timeout)
+
+    def tab_to(self, predicate, limit=60, backwards=False):
+        """Presses Tab until the focused control's name satisfies the predicate; gives it."""
+        for _ in range(limit):
+            name = self.focus_name()
+            if name is not None and predicate(name):
+                return name
+            before = self.last_focus
+            self.key("shift+Tab" if backwards else "Tab")
+            try:
+                _wait_for("the focus to move", lambda: self.last_focus is not before, 2.0)
+            except StackError:
+                pass  # a single focus stop: the focus stays where it is
+        raise StackError("Tab never reached the control wanted")
 
     def find(self, root, role=None, name=None, showing=True, timeout=SETTLE_TIMEOUT):
         def match(node):

@@ -44,6 +44,162 @@ class SignInAndQuit(unittest.TestCase):
             self.assertIsNotNone(exit_button)
 
 
+def say(*words):
+    if os.environ.get("TALLAROO_E2E_VERBOSE"):
+        print(*words, file=sys.stderr, flush=True)
+
+
+def is_state_name(name):
+    return bool(name) and name.replace(" ", "").isalpha() and name.isupper()
+
+
+class LevelOneByKeyboard(unittest.TestCase):
+    """A new player plays a two-round level 1 game by keyboard, reading the cards' names."""
+
+    def play_round(self, stack, game, last):
+        # The names are text cards; the pictures give nothing away, so each name is tried
+        # against the pictures left until the program says "matched".
+        names = [n for n in stack.showing_names(game) if is_state_name(n)]
+        say("names", names, stack.showing_names(game))
+        self.assertEqual(len(names), 3, stack.showing_names(game))
+        for name in names:
+            tried = set()
+            while True:
+                stack.tab_to(lambda focused: focused == name)
+                stack.key("space")
+                picture = stack.tab_to(
+                    lambda focused: focused.startswith("Picture card")
+                    and "matched" not in focused
+                    and focused not in tried
+                )
+                tried.add(picture)
+                stack.key("space")
+                say("tried", name, picture)
+                verdict = stack.wait_named(
+                    game, lambda n: n.startswith(picture + ",") and n.endswith("matched")
+                )
+                if verdict.endswith(", matched"):
+                    break
+                # A wrong pair clears itself after two seconds; then the name is tried again.
+                stack.wait_named(game, lambda n: n == picture, timeout=10)
+        # The zany question: its three answers are named by their states; any answer goes on.
+        stack.wait_named(game, lambda n: n.startswith("Picture card"), timeout=1)
+        def zany_answers():
+            shown = stack.showing_names(game)
+            answers = [n for n in shown if is_state_name(n)]
+            pictures = [n for n in shown if n.startswith("Picture card")]
+            return answers if len(answers) == 3 and not pictures else None
+
+        answers = atspi_stack._wait_for("the zany question", zany_answers, 20)
+        say("zany", answers)
+        stack.tab_to(lambda focused: focused == answers[0])
+        stack.key("Return")
+        stack.wait_focus("Continue", timeout=10)
+        stack.key("Return")
+        stack.wait_focus("Show Scores Summary" if last else "Continue", timeout=15)
+        stack.key("Return")
+
+    def test_two_rounds_of_level_one_reach_the_score_summary_and_the_record(self):
+        with atspi_stack.Stack(BINARY, DATA) as stack:
+            stack.window("Tallaroo")
+            stack.wait_focus("Your name")
+            stack.type("Kim Lee")
+            stack.key("Return")
+            stack.window(" Welcome to Tallaroo !")
+            stack.tab_to(lambda focused: focused == "Play Tallaroo Game (Level One)")
+            stack.key("space")
+            game_board = stack.window_titled(lambda t: "Level 1" in t and t.endswith("All States"))
+            say("level 1 open")
+            # A region of six states makes a game of two rounds: the Subject menu's fifth entry.
+            # F10 marks the first menu; Right the next; Down opens it on its first entry.
+            stack.key("F10", "Right", "Down")
+            atspi_stack._wait_for(
+                "the Subject menu", lambda: stack.showing_names(game_board, role="popup menu"), 5
+            )
+            stack.key("Down", "Down", "Down", "Down", "Return")
+            say("subject chosen")
+            game = stack.window_titled(lambda t: "Level 1" in t and not t.endswith("All States"))
+            say("game", game.get_name())
+            title = game.get_name()
+            self.play_round(stack, game, last=False)
+            game = stack.window_titled(lambda t: t == title)
+            self.play_round(stack, game, last=True)
+            summary = stack.window_titled(lambda t: t.endswith("Review Screen"), timeout=15)
+            record = stack.read_history()
+            self.assertRegex(record, rb'^"Kim Lee","\d\d-\d\d-\d{4}",1,[4-6],-?\d+\r\n$')
+            # The summary shows the score the record holds.
+            score = record.rstrip(b"\r\n").split(b",")[-1].decode()
+            stack.wait_named(summary, lambda n: score in n, role="label", timeout=5)
+            # Quit through the goodbye screen, whose Exit takes Enter at once.
+            stack.key("F10")
+            stack.wait_focus("Level")
+            stack.key("Left")
+            stack.wait_focus("Exit")
+            stack.key("Return")
+            stack.window("Quit?")
+            stack.key("alt+y")
+            stack.window("  Tallaroo")
+            stack.wait_focus("Exit")
+            stack.key("Return")
+            self.assertEqual(stack.program_exit_code(), 0)
+
+
+def clue_owners():
+    """Every clue of the bundled catalogue, as the program shows it, with its state's name."""
+    owners = {}
+    state = None
+    with open(os.path.join(DATA, "statesclu_numb.txt"), "rb") as catalogue:
+        for raw in catalogue.read().decode("cp1252").split("\r\n"):
+            if raw[:4].isdigit():
+                owners[raw[4:].replace(";", ",").strip()] = state
+            elif raw.strip():
+                state = raw.strip().rstrip("$")
+    return owners
+
+
+class IqTestByTypeAhead(unittest.TestCase):
+    """A new player answers IQ questions by typing the first letters of the state."""
+
+    def test_questions_answered_by_type_ahead_then_quit_through_goodbye(self):
+        owners = clue_owners()
+        with atspi_stack.Stack(BINARY, DATA) as stack:
+            stack.window("Tallaroo")
+            stack.wait_focus("Your name")
+            stack.type("Kim Lee")
+            stack.key("Return")
+            stack.window(" Welcome to Tallaroo !")
+            stack.tab_to(lambda focused: focused == "Take States IQ Test")
+            stack.key("space")
+            for number in range(1, 4):
+                test = stack.window_titled(lambda t: "IQ Test" in t)
+                question = stack.wait_named(test, lambda n: n in owners, role="notification")
+                state = owners[question]
+                say("question", number, question, "->", state)
+                # Into the answer grid, then the state's letters (its blanks are not typed).
+                stack.tab_to(lambda focused: focused == "Alabama")
+                stack.type(state.replace(" ", "").lower())
+                stack.wait_focus(state)
+                stack.key("space")
+                # The verdict is a notification, spoken as it appears.
+                stack.wait_named(test, lambda n: "CORRECT" in n, role="notification", timeout=5)
+                stack.wait_focus("Continue")
+                stack.key("Return")
+            test = stack.window_titled(lambda t: "IQ Test" in t)
+            stack.wait_named(test, lambda n: n in owners, role="notification")
+            # Exit is the last entry of the menu bar: F10 marks the first, Left wraps round.
+            stack.key("F10")
+            stack.wait_focus("Level")
+            stack.key("Left")
+            stack.wait_focus("Exit")
+            stack.key("Return")
+            stack.window("Quit?")
+            stack.key("alt+y")
+            stack.window("  Tallaroo")
+            stack.wait_focus("Exit")
+            stack.key("Return")
+            self.assertEqual(stack.program_exit_code(), 0)
+
+
 def main():
     global BINARY, DATA
     BINARY, DATA = sys.argv[1], sys.argv[2]

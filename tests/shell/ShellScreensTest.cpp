@@ -13,6 +13,7 @@
 #include "ui/ScreenContext.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -242,6 +243,31 @@ TEST_F(ShellScreenTest, AboutClosesOnEscapeAndOnNoOtherKey) {
     EXPECT_TRUE(about.isVisible());
     QTest::keyClick(&about, Qt::Key_Escape);
     EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(ShellScreenTest, WelcomeChoicesAreTabStopsThatArrowsVisitAndEnterOrSpaceChooses) {
+    WelcomeScreen welcome(context);
+    welcome.show();
+    QApplication::setActiveWindow(&welcome);
+    auto* study = welcome.findChild<QRadioButton*>("activity_optionbutton_0");
+    auto* level_one = welcome.findChild<QRadioButton*>("activity_optionbutton_1");
+    auto* iq = welcome.findChild<QRadioButton*>("activity_optionbutton_2");
+    study->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(study, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), level_one);
+    QTest::keyClick(level_one, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), iq);
+    // Tab goes round the three choices, Shift+Tab back.
+    QTest::keyClick(iq, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), study);
+    QTest::keyClick(study, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), iq);
+    QTest::keyClick(iq, Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), level_one);
+    // Moving between the choices chooses nothing; Enter does.
+    EXPECT_TRUE(navigator.opened.empty());
+    QTest::keyClick(level_one, Qt::Key_Return);
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::ThreeObject});
 }
 
 TEST_F(ShellScreenTest, GoodbyeGreetsByFirstNameAndEndsTheProgram) {

@@ -370,20 +370,28 @@ TEST_F(MenuBarTest, TheClientAreaShowsItsColourWithoutGivingItsControlsAPaletteO
 namespace tallaroo::testing {
 namespace {
 
-TEST_F(MenuBarTest, FTenOpensTheFirstMenuAndTheArrowsGoOn) {
+TEST_F(MenuBarTest, FTenPutsTheMenuBarUnderTheKeyboardAndTheArrowsGoOn) {
     for (ScreenId kind : all_kinds) {
         MenuScreen& shown = open_screen(kind);
         QApplication::setActiveWindow(&shown);
         ASSERT_EQ(shown.bar->activeAction(), nullptr);
         QTest::keyClick(&shown, Qt::Key_F10);
-        ASSERT_NE(shown.bar->activeAction(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), shown.bar);
         EXPECT_EQ(shown.bar->activeAction(), shown.bar->actions().first());
-        QMenu* level_menu = shown.bar->activeAction()->menu();
+        // Down opens the marked menu; Escape closes it again.
+        QTest::keyClick(shown.bar, Qt::Key_Down);
+        QMenu* level_menu = shown.bar->actions().first()->menu();
         ASSERT_NE(level_menu, nullptr);
         EXPECT_TRUE(level_menu->isVisible());
-        // Escape closes the menu again; the captions stay as they are.
         QTest::keyClick(level_menu, Qt::Key_Escape);
         EXPECT_FALSE(level_menu->isVisible());
+        // Left from the first menu wraps round to Exit, which Enter chooses.
+        fakes.messages.answers = {MessageAnswer::No};
+        const std::size_t asked = fakes.messages.shown.size();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        EXPECT_EQ(shown.bar->activeAction()->text(), QStringLiteral("Exit"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(fakes.messages.shown.size(), asked + 1) << "Exit asks the quit question";
         screen.reset();
     }
 }
