@@ -250,6 +250,20 @@ void tell_if_not_recorded(MessageBoxes& messages, const AppendResult& result,
     }
 }
 
+std::string history_unreadable_message(FileStatus status, const std::string& file_name) {
+    return "Tallaroo could not read the score history file " + file_name + ": " + describe(status) +
+           ".\n\nYour earlier scores are left out for now; nothing in the file is changed.";
+}
+
+void tell_if_unreadable(MessageBoxes& messages, const HistoryRecords& records,
+                        const std::string& file_name) {
+    if (records.status() != FileStatus::Ok) {
+        messages.show(history_unreadable_message(records.status(), file_name),
+                      history_unreadable_title, MessageIcon::Warning, MessageButtons::Ok,
+                      MessageAnswer::Ok);
+    }
+}
+
 namespace {
 
 // Reads the records of a run of whole lines (each ended by LF) in one pass: fields are

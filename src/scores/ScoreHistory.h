@@ -116,6 +116,15 @@ std::string not_recorded_message(const AppendResult& result,
 void tell_if_not_recorded(MessageBoxes& messages, const AppendResult& result,
                           const std::string& file_name = history_file_name);
 
+// For the player when the history could not be read after start-up (another player held it
+// too long, or it was replaced by a folder meanwhile): the earlier scores are left out.
+inline constexpr const char* history_unreadable_title = "Scores Not Read";
+std::string history_unreadable_message(FileStatus status,
+                                       const std::string& file_name = history_file_name);
+// Shows that message when the records could not be read; does nothing when they were.
+void tell_if_unreadable(MessageBoxes& messages, const HistoryRecords& records,
+                        const std::string& file_name = history_file_name);
+
 // Every good record in file order, read under the file's lock. Damaged or foreign lines are
 // skipped; a final line without its CR LF is read. status() tells a file that could not be
 // read.

@@ -153,8 +153,10 @@ ScoreSummaryScreen::ScoreSummaryScreen(ScreenContext& context, QWidget* parent)
 
     // Applause, the player's statistics and the rank animation.
     play_sound(state, context_.services.sound, sound_applause);
-    stats_ = compute_statistics(read_records(), state.player_name, state.level_number,
-                                state.subject_index);
+    const HistoryRecords records = read_records();
+    tell_if_unreadable(context_.services.messages, records);
+    stats_ =
+        compute_statistics(records, state.player_name, state.level_number, state.subject_index);
     high_scores_label_->setText(text_of(high_scores_line(stats_.best_scores)));
     level_number_.set_text(text_of(level_number_caption(state.level_number)));
     player_score_.set_text(text_of(signed_text(state.last_game_score)));

@@ -180,7 +180,10 @@ void SignInScreen::sign_in_known_player() {
     }
     play_sound(context_.state, context_.services.sound, sound_sign_in);
     sign_in(context_.state, name);
-    resume_last_game(context_.state, read_records());
+    const HistoryRecords records = read_records();
+    // Without the records the player starts where the defaults stand.
+    tell_if_unreadable(context_.services.messages, records);
+    resume_last_game(context_.state, records);
     finish_sign_in_to(screen_for_level(context_.state.level_number));
 }
 

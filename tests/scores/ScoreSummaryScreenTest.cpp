@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace tallaroo {
@@ -93,6 +94,22 @@ TEST_F(SummaryTest, FirstGameShowsNoAverageAndItsOwnScoreAsTheHighest) {
               QStringLiteral("Advance to the next level."));
     EXPECT_EQ(text("Label1"),
               QStringLiteral("To play again at a different level, use the menu at the top."));
+}
+
+TEST_F(SummaryTest, AHistoryThatCannotBeReadIsToldAndTheSummaryShowsThisGame) {
+    // A folder put where the history was after start-up: the game just played still shows.
+    open(3, 0, {87});
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    delete form.data();
+    std::filesystem::remove(folder.path() / history_file_name);
+    std::filesystem::create_directory(folder.path() / history_file_name);
+    form = new ScoreSummaryScreen(context);
+    form->show();
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, history_unreadable_title);
+    EXPECT_NE(fakes.messages.shown[0].text.find("tallaroo.txt: it is a folder"), std::string::npos)
+        << fakes.messages.shown[0].text;
+    EXPECT_EQ(text("player_score"), QStringLiteral(" 87"));
 }
 
 TEST_F(SummaryTest, FiveGamesAverageAllFiveAndNameTheCount) {

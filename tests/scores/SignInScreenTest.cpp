@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -264,6 +265,20 @@ TEST_F(SignInScreenTest, AListedNameTheHistoryCannotStoreIsRefusedWithAMessage) 
     QTest::keyClick(list(), Qt::Key_Return);
     EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::ThreeObject});
     EXPECT_EQ(context.state.player_name, "Good");
+}
+
+TEST_F(SignInScreenTest, AReturningPlayerWhoseHistoryCannotBeReadIsToldAndStartsAtTheDefaults) {
+    open(three_players);
+    std::filesystem::remove(folder.path() / history_file_name);
+    std::filesystem::create_directory(folder.path() / history_file_name);
+    list()->setCurrentRow(1);
+    QTest::keyClick(list(), Qt::Key_Return);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, history_unreadable_title);
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::ThreeObject});
+    EXPECT_EQ(context.state.player_name, "Bo");
+    EXPECT_EQ(context.state.level_number, 1);
+    EXPECT_EQ(context.state.subject_index, 1);
 }
 
 TEST_F(SignInScreenTest, ReturningPlayerAtTheStudyLevelOpensTheStudyScreen) {
