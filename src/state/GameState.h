@@ -11,10 +11,6 @@ constexpr int max_regions = 7;
 constexpr int max_clues = 40; // clue lines per state, zany lines included
 constexpr int max_players = 501;
 
-// The values of the flags kept as numbers: -1 for true and 0 for false.
-constexpr int flag_true = -1;
-constexpr int flag_false = 0;
-
 // The one record every screen shares. Per-state tables have an unused slot 0; clue tables
 // are indexed [state][clue] with clue numbers from 1. All texts are CP-1252 bytes.
 struct GameState {
