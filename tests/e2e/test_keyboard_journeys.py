@@ -49,6 +49,31 @@ def say(*words):
         print(*words, file=sys.stderr, flush=True)
 
 
+def sign_in_new_player(stack, name="Kim Lee"):
+    """Types a new name on the sign-in screen; gives the welcome screen."""
+    stack.window("Tallaroo")
+    stack.wait_focus("Your name")
+    stack.type(name)
+    stack.key("Return")
+    return stack.window(" Welcome to Tallaroo !")
+
+
+def quit_through_goodbye(stack, level_caption="Level"):
+    """Exit from a play screen's menu bar, Yes, then Enter on the goodbye screen."""
+    # Exit is the last entry of the menu bar: F10 marks the first, Left wraps round.
+    stack.key("F10")
+    stack.wait_focus(level_caption)
+    stack.key("Left")
+    stack.wait_focus("Exit")
+    stack.key("Return")
+    stack.window("Quit?")
+    stack.key("alt+y")
+    stack.window("  Tallaroo")
+    # Its Exit takes Enter at once.
+    stack.wait_focus("Exit")
+    stack.key("Return")
+
+
 def is_state_name(name):
     return bool(name) and name.replace(" ", "").isalpha() and name.isupper()
 
@@ -101,11 +126,7 @@ class LevelOneByKeyboard(unittest.TestCase):
 
     def test_two_rounds_of_level_one_reach_the_score_summary_and_the_record(self):
         with atspi_stack.Stack(BINARY, DATA) as stack:
-            stack.window("Tallaroo")
-            stack.wait_focus("Your name")
-            stack.type("Kim Lee")
-            stack.key("Return")
-            stack.window(" Welcome to Tallaroo !")
+            sign_in_new_player(stack)
             stack.tab_to(lambda focused: focused == "Play Tallaroo Game (Level One)")
             stack.key("space")
             game_board = stack.window_titled(lambda t: "Level 1" in t and t.endswith("All States"))
@@ -130,17 +151,7 @@ class LevelOneByKeyboard(unittest.TestCase):
             # The summary shows the score the record holds.
             score = record.rstrip(b"\r\n").split(b",")[-1].decode()
             stack.wait_named(summary, lambda n: score in n, role="label", timeout=5)
-            # Quit through the goodbye screen, whose Exit takes Enter at once.
-            stack.key("F10")
-            stack.wait_focus("Level")
-            stack.key("Left")
-            stack.wait_focus("Exit")
-            stack.key("Return")
-            stack.window("Quit?")
-            stack.key("alt+y")
-            stack.window("  Tallaroo")
-            stack.wait_focus("Exit")
-            stack.key("Return")
+            quit_through_goodbye(stack)
             self.assertEqual(stack.program_exit_code(), 0)
 
 
@@ -163,11 +174,7 @@ class IqTestByTypeAhead(unittest.TestCase):
     def test_questions_answered_by_type_ahead_then_quit_through_goodbye(self):
         owners = clue_owners()
         with atspi_stack.Stack(BINARY, DATA) as stack:
-            stack.window("Tallaroo")
-            stack.wait_focus("Your name")
-            stack.type("Kim Lee")
-            stack.key("Return")
-            stack.window(" Welcome to Tallaroo !")
+            sign_in_new_player(stack)
             stack.tab_to(lambda focused: focused == "Take States IQ Test")
             stack.key("space")
             for number in range(1, 4):
@@ -186,17 +193,7 @@ class IqTestByTypeAhead(unittest.TestCase):
                 stack.key("Return")
             test = stack.window_titled(lambda t: "IQ Test" in t)
             stack.wait_named(test, lambda n: n in owners, role="notification")
-            # Exit is the last entry of the menu bar: F10 marks the first, Left wraps round.
-            stack.key("F10")
-            stack.wait_focus("Level")
-            stack.key("Left")
-            stack.wait_focus("Exit")
-            stack.key("Return")
-            stack.window("Quit?")
-            stack.key("alt+y")
-            stack.window("  Tallaroo")
-            stack.wait_focus("Exit")
-            stack.key("Return")
+            quit_through_goodbye(stack)
             self.assertEqual(stack.program_exit_code(), 0)
 
 

@@ -301,35 +301,46 @@ std::pair<int, int> run_in_event_loop(const std::vector<std::function<void()>>& 
     return {ran, code};
 }
 
+// The steps from the splash screen to the welcome screen of a new player named Lee, followed
+// by the given ones.
+std::vector<std::function<void()>>
+after_new_player_signs_in(App& app, std::vector<std::function<void()>> then) {
+    std::vector<std::function<void()>> steps = {
+        [&app] {
+            for (int i = 0; i < 3; ++i) {
+                app.splash()->tick();
+            }
+        },
+        [&app] {
+            auto* box = app.window(ScreenId::SignIn)->findChild<QLineEdit*>("player_name_textbox");
+            QTest::keyClicks(box, "Lee");
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+    };
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
+}
+
 TEST_F(EndToEnd, TheProgramRunsOnWhileScreensReplaceEachOtherUntilGoodbyeIsLeft) {
     ASSERT_TRUE(app.start());
     app.splash()->timer().stop();
     fakes.messages.answers = {MessageAnswer::Yes};
     bool left = false;
-    const auto [ran, code] = run_in_event_loop({
-        [&] {
-            for (int i = 0; i < 3; ++i) {
-                app.splash()->tick();
-            }
-        },
-        [&] {
-            auto* box = app.window(ScreenId::SignIn)->findChild<QLineEdit*>("player_name_textbox");
-            QTest::keyClicks(box, "Lee");
-            QTest::keyClick(box, Qt::Key_Return);
-        },
-        [&] {
-            QTest::mouseClick(
-                app.window(ScreenId::Welcome)->findChild<QRadioButton*>("activity_optionbutton_0"),
-                Qt::LeftButton);
-        },
-        [&] { app.window(ScreenId::Study)->findChild<QAction*>("exit_menu")->trigger(); },
-        [&] {
-            left = true;
-            QTest::mouseClick(
-                app.window(ScreenId::Goodbye)->findChild<QPushButton*>("CONTINUE_COMMAND"),
-                Qt::LeftButton);
-        },
-    });
+    const auto [ran, code] = run_in_event_loop(after_new_player_signs_in(
+        app, {
+                 [&] {
+                     QTest::mouseClick(app.window(ScreenId::Welcome)
+                                           ->findChild<QRadioButton*>("activity_optionbutton_0"),
+                                       Qt::LeftButton);
+                 },
+                 [&] { app.window(ScreenId::Study)->findChild<QAction*>("exit_menu")->trigger(); },
+                 [&] {
+                     left = true;
+                     QTest::mouseClick(
+                         app.window(ScreenId::Goodbye)->findChild<QPushButton*>("CONTINUE_COMMAND"),
+                         Qt::LeftButton);
+                 },
+             }));
     EXPECT_TRUE(left);
     EXPECT_EQ(ran, 5);
     EXPECT_EQ(code, 0);
@@ -341,34 +352,26 @@ TEST_F(EndToEnd, TheGoodbyeScreenBlocksTheWelcomeBehindItAndLeavesOnEnter) {
     app.splash()->timer().stop();
     fakes.messages.answers = {MessageAnswer::Yes};
     bool blocked = false;
-    const auto [ran, code] = run_in_event_loop({
-        [&] {
-            for (int i = 0; i < 3; ++i) {
-                app.splash()->tick();
-            }
-        },
-        [&] {
-            auto* box = app.window(ScreenId::SignIn)->findChild<QLineEdit*>("player_name_textbox");
-            QTest::keyClicks(box, "Lee");
-            QTest::keyClick(box, Qt::Key_Return);
-        },
-        [&] { app.window(ScreenId::Welcome)->findChild<QAction*>("exit_menu")->trigger(); },
-        [&] {
-            QWidget* goodbye = app.window(ScreenId::Goodbye);
-            ASSERT_NE(goodbye, nullptr);
-            EXPECT_EQ(QApplication::activeModalWidget(), goodbye);
-            // A level 1 game chosen on the welcome screen behind it does not start. The click
-            // goes in through the window, as a real one does, where modality applies.
-            QWidget* welcome = app.window(ScreenId::Welcome);
-            auto* level_one = welcome->findChild<QRadioButton*>("activity_optionbutton_1");
-            QTest::mouseClick(welcome->windowHandle(), Qt::LeftButton, {},
-                              level_one->mapTo(welcome, level_one->rect().center()));
-            settle();
-            blocked = app.window(ScreenId::ThreeObject) == nullptr;
-            // Enter works at once, with no Tab first.
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        },
-    });
+    const auto [ran, code] = run_in_event_loop(after_new_player_signs_in(
+        app,
+        {
+            [&] { app.window(ScreenId::Welcome)->findChild<QAction*>("exit_menu")->trigger(); },
+            [&] {
+                QWidget* goodbye = app.window(ScreenId::Goodbye);
+                ASSERT_NE(goodbye, nullptr);
+                EXPECT_EQ(QApplication::activeModalWidget(), goodbye);
+                // A level 1 game chosen on the welcome screen behind it does not start. The click
+                // goes in through the window, as a real one does, where modality applies.
+                QWidget* welcome = app.window(ScreenId::Welcome);
+                auto* level_one = welcome->findChild<QRadioButton*>("activity_optionbutton_1");
+                QTest::mouseClick(welcome->windowHandle(), Qt::LeftButton, {},
+                                  level_one->mapTo(welcome, level_one->rect().center()));
+                settle();
+                blocked = app.window(ScreenId::ThreeObject) == nullptr;
+                // Enter works at once, with no Tab first.
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            },
+        }));
     EXPECT_TRUE(blocked);
     EXPECT_EQ(ran, 4);
     EXPECT_EQ(code, 0);
