@@ -275,6 +275,8 @@ void ScoreSummaryScreen::build_client() {
     for (QPushButton* button : {play_again_button_, next_level_button_}) {
         button->setFont(make_font(QStringLiteral("Arial"), 10, true));
         set_clickable(button, true);
+        // Outside a dialog a focused button ignores Enter; here it goes on as a click does.
+        button->setAutoDefault(true);
     }
     connect(play_again_button_, &QPushButton::clicked, this, &ScoreSummaryScreen::play_again);
     connect(next_level_button_, &QPushButton::clicked, this, &ScoreSummaryScreen::play_next_level);

@@ -7,6 +7,7 @@
 #include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -85,6 +86,14 @@ void HelpScreen::print_help_text() {
     const std::string text = printable_text(explanations_[topic_]->toPlainText());
     print_or_tell(context_.services.printer, context_.services.messages, help_topic_title(topic_),
                   wrap_help_text_for_print(text));
+}
+
+void HelpScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        ok_clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpScreen::ok_clicked() {

@@ -20,6 +20,10 @@ public:
     // Prints the text shown, as the player may have changed it.
     void print_help_text();
 
+protected:
+    // Escape leaves the help as "OK" does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void ok_clicked();
 

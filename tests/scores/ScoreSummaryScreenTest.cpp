@@ -248,6 +248,19 @@ TEST_F(SummaryTest, OpensWithTheKeyboardOnPlayAgain) {
     EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::ThreeObject});
 }
 
+TEST_F(SummaryTest, EnterOnAFocusedButtonGoesOnAsAClickDoes) {
+    for (const auto& [name, expected] :
+         {std::pair{"PLAY_AGAIN_COMMAND", ScreenId::ThreeObject},
+          std::pair{"play_next_level_command", ScreenId::ThreeObject}}) {
+        navigator.opened.clear();
+        open(1, 0, {90});
+        QPushButton* chosen = button(name);
+        chosen->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(chosen, Qt::Key_Return);
+        EXPECT_EQ(navigator.opened, std::vector<ScreenId>{expected}) << name;
+    }
+}
+
 TEST_F(SummaryTest, PlayAgainReopensTheSameLevelAndNextLevelTheNext) {
     struct Case {
         int level;

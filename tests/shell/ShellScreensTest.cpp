@@ -194,6 +194,21 @@ TEST_F(ShellScreenTest, HelpPrintsTitleAndWrappedTextAsTheBoxNowHoldsIt) {
     EXPECT_EQ(fakes.messages.shown[0].title, "Printing");
 }
 
+TEST_F(ShellScreenTest, EscapeLeavesTheHelpAsOkDoesEvenFromItsTextBox) {
+    HelpScreen help(context);
+    help.show();
+    QWidget* text = nullptr;
+    for (auto* box : help.findChildren<QPlainTextEdit*>()) {
+        if (box->isVisible()) {
+            text = box;
+        }
+    }
+    ASSERT_NE(text, nullptr);
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(help.isVisible());
+    EXPECT_EQ(fakes.sound.played, std::vector<std::string>{"Musica.wav"});
+}
+
 TEST_F(ShellScreenTest, HelpOkPlaysItsSoundAndCloses) {
     HelpScreen help(context);
     help.show();
