@@ -9,6 +9,7 @@
 #include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
@@ -319,6 +320,10 @@ void GameScreenWindow::build_widgets() {
         announce_changes(spoken);
     }
 
+    announcer_ = std::make_unique<Announcer>(board_);
+    for (QLabel* spoken : {zany_label_, zany_q_}) {
+        announce_changes(spoken);
+    }
     // Made last, so that they lie over everything else.
     for (int i = 0; i < 12; ++i) {
         auto* focus = add(new CardFocus(board_), card_name("card_focus", i));
@@ -457,11 +462,19 @@ void GameScreenWindow::apply_card_focus() {
         default:
             break;
         }
+        const bool changed =
+            focus->accessibleName() != name || focus->accessibleDescription() != state;
         if (focus->accessibleName() != name) {
             focus->setAccessibleName(name);
         }
         if (focus->accessibleDescription() != state) {
             focus->setAccessibleDescription(state);
+        }
+        // Screen readers do not speak a change of name or description on the control they
+        // are on, so the focused card's new state is said as a notification.
+        if (changed && focus->hasFocus() && !state.isEmpty()) {
+            announcer_->say(card.kind == CardKind::Picture ? name
+                                                           : name + QStringLiteral(", ") + state);
         }
         set_visible(focus, true);
         shown.push_back(focus);

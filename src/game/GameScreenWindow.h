@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -18,6 +19,7 @@ class QPushButton;
 namespace tallaroo {
 
 struct ScreenContext;
+class Announcer;
 class CardFocus;
 class ClickLabel;
 class GameModel;
@@ -125,6 +127,7 @@ private:
 
     std::array<CardWidgets, 12> cards_{};
     std::array<CardFocus*, 12> card_focus_{};
+    std::unique_ptr<Announcer> announcer_;
     std::array<QPushButton*, 3> correct_choice_{};
     std::array<QPushButton*, 6> command_facts_{};
     std::array<RichTextBox*, 3> fact_list_rich_{};

@@ -94,6 +94,33 @@ void open_menus_on_f10(QMenuBar* menu_bar, QWidget* window) {
     });
 }
 
+namespace {
+
+class UnpaintedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+} // namespace
+
+Announcer::Announcer(QWidget* parent) : label_(new UnpaintedLabel(parent)) {
+    label_->setObjectName(QStringLiteral("announcer"));
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label_->setGeometry(0, 0, 1, 1);
+    label_->hide();
+    announce_changes(label_);
+}
+
+void Announcer::say(const QString& text) {
+    label_->hide();
+    label_->setText(text);
+    label_->show();
+}
+
 void announce_changes(QLabel* label) {
     // Qt's own factory answers for every QLabel before any installed later, so the label's
     // interface is registered here, before anything asks for it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QLabel;
 class QMenuBar;
 class QWidget;
@@ -14,6 +16,19 @@ void install_accessibility();
 
 // Marks a label whose appearance and changes a screen reader should announce.
 void announce_changes(QLabel* label);
+
+// A notification that only screen readers perceive: it paints nothing and takes no input.
+// Screen readers speak a notification as it appears, not when the text of a control they are
+// already on changes, so say() shows it anew with the text.
+class Announcer {
+public:
+    explicit Announcer(QWidget* parent);
+    void say(const QString& text);
+    QLabel* label() const { return label_; }
+
+private:
+    QLabel* label_;
+};
 
 // F10 or a tap of Alt in the window puts the menu bar under the keyboard, its first menu
 // marked: the arrows move along it and open a menu, Enter chooses, Escape leaves. The
