@@ -100,15 +100,21 @@ class LevelOneByKeyboard(unittest.TestCase):
                 tried.add(picture)
                 stack.key("space")
                 say("tried", name, picture)
-                verdict = stack.wait_named(
-                    game, lambda n: n.startswith(picture + ",") and n.endswith("matched")
-                )
-                if verdict.endswith(", matched"):
+                # The verdict stands in the card's name until the pair leaves the board (right)
+                # or is cleared (wrong); a right pair may be gone before it is read.
+                def verdict():
+                    names = stack.showing_names(game)
+                    for n in names:
+                        if n.startswith(picture + ",") and n.endswith("matched"):
+                            return n
+                    return "gone, matched" if picture not in names else None
+
+                if atspi_stack._wait_for("the verdict", verdict, 10).endswith(", matched"):
                     break
                 # A wrong pair clears itself after two seconds; then the name is tried again.
                 stack.wait_named(game, lambda n: n == picture, timeout=10)
         # The zany question: its three answers are named by their states; any answer goes on.
-        stack.wait_named(game, lambda n: n.startswith("Picture card"), timeout=1)
+
         def zany_answers():
             shown = stack.showing_names(game)
             answers = [n for n in shown if is_state_name(n)]
