@@ -1,4 +1,5 @@
 // Time from a "Continue" click on a game screen's review to the next round's board painted.
+#include "BundledContentFolder.h"
 #include "content/ClueCatalogue.h"
 #include "game/GameModel.h"
 #include "game/SixObjectScreen.h"
@@ -53,18 +54,7 @@ public:
 
 using BenchNavigator = tallaroo::testing::PausedGameNavigator;
 
-// A copy of the bundled content as the working folder, since the screens open files by name.
-struct Content {
-    QTemporaryDir work;
-    Content() {
-        const QString data = QString::fromStdString(
-            (std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string());
-        for (const QFileInfo& file : QDir(data).entryInfoList(QDir::Files)) {
-            QFile::copy(file.absoluteFilePath(), QDir(work.path()).filePath(file.fileName()));
-        }
-        QDir::setCurrent(work.path());
-    }
-};
+using Content = BundledContentFolder;
 
 // Quiet services and the game state over the bundled content, as start-up leaves it.
 struct BenchGame {

@@ -3,6 +3,7 @@
 // summary, as a pupil who plays all afternoon would. Every screen a session opens is closed
 // and deleted again, so resident memory should stop growing once the first games have warmed
 // the caches: the counters give it after 50 games and at the end.
+#include "BundledContentFolder.h"
 #include "game/GameModel.h"
 #include "game/GameScreenWindow.h"
 #include "iqtest/IqTestScreen.h"
@@ -56,18 +57,7 @@ void click(QWidget* widget) {
     QCoreApplication::sendEvent(widget, &release);
 }
 
-// The bundled content as the working folder, with an empty history.
-struct PlayFolder {
-    QTemporaryDir work;
-    PlayFolder() {
-        const QString data = QString::fromStdString(
-            (std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string());
-        for (const QFileInfo& file : QDir(data).entryInfoList(QDir::Files)) {
-            QFile::copy(file.absoluteFilePath(), QDir(work.path()).filePath(file.fileName()));
-        }
-        QDir::setCurrent(work.path());
-    }
-};
+using PlayFolder = BundledContentFolder;
 
 struct Session {
     PlayFolder folder;
