@@ -22,6 +22,25 @@ ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 RECORD = b'"Kim Lee","12-20-2026",3,0,87\r\n'
 
 
+def screens_until_sign_in(argv, cwd, env):
+    """Starts the program and reads the screens it reports until the sign-in screen opens."""
+    process = subprocess.Popen(argv, cwd=cwd, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    watchdog = threading.Timer(60, process.kill)
+    watchdog.start()
+    screens = []
+    try:
+        for line in process.stdout:
+            screens.append(line.decode().strip())
+            if screens[-1] == "name_form":
+                break
+    finally:
+        watchdog.cancel()
+        process.terminate()
+        process.wait()
+        process.stdout.close()
+    return screens
+
+
 def install(prefix):
     subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True,
                    stdout=subprocess.DEVNULL)
@@ -57,21 +76,8 @@ class InstalledProgram(unittest.TestCase):
 
     def play_until_sign_in(self, program, *arguments, **env):
         """Starts the program and reads the screens it reports until the sign-in screen opens."""
-        process = subprocess.Popen([program, "--report-screens", *arguments], cwd=self.work, env=self.env(**env),
-                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        watchdog = threading.Timer(60, process.kill)
-        watchdog.start()
-        screens = []
-        try:
-            for line in process.stdout:
-                screens.append(line.decode().strip())
-                if screens[-1] == "name_form":
-                    break
-        finally:
-            watchdog.cancel()
-            process.terminate()
-            process.wait()
-            process.stdout.close()
+        screens = screens_until_sign_in([program, "--report-screens", *arguments], self.work,
+                                        self.env(**env))
         self.assertEqual(screens, ["startup_form", "name_form"])
 
     def test_plays_in_the_xdg_data_folder_and_keeps_the_history_through_a_reinstall(self):

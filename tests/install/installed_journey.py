@@ -11,11 +11,13 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import atspi_stack  # noqa: E402
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from install_test import screens_until_sign_in  # noqa: E402
 
 BUILD = None
 IQ_WINDOW = " Tallaroo           IQ Test           All States"
@@ -38,22 +40,7 @@ def start_until_sign_in(program, cwd, home):
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": home, "QT_QPA_PLATFORM": "offscreen",
            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
            "XDG_RUNTIME_DIR": os.path.join(home, "..", "runtime")}
-    process = subprocess.Popen([program, "--report-screens"], cwd=cwd, env=env, stdout=subprocess.PIPE,
-                               stderr=subprocess.DEVNULL)
-    watchdog = threading.Timer(60, process.kill)
-    watchdog.start()
-    screens = []
-    try:
-        for line in process.stdout:
-            screens.append(line.decode().strip())
-            if screens[-1] == "name_form":
-                break
-    finally:
-        watchdog.cancel()
-        process.terminate()
-        process.wait()
-        process.stdout.close()
-    return screens
+    return screens_until_sign_in([program, "--report-screens"], cwd, env)
 
 
 class InstalledJourney(unittest.TestCase):
