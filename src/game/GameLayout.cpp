@@ -4,13 +4,9 @@
 
 namespace tallaroo {
 
-namespace {
-
-Font arial(double size, bool bold, bool italic = false) {
+Font arial(double size, bool bold, bool italic) {
     return Font{"Arial", size, bold, italic};
 }
-
-} // namespace
 
 double name_points(const std::string& name, double points) {
     return name.size() > long_name_length ? long_name_points : points;

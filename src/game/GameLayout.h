@@ -22,6 +22,9 @@ inline constexpr double long_name_points = 8;
 // The point size of a state's name: `points`, or long_name_points for a long name.
 double name_points(const std::string& name, double points);
 
+// The game's texts are set in Arial.
+Font arial(double size, bool bold, bool italic = false);
+
 // A rectangle given relative to an origin, placed at that origin.
 inline Rect placed_at(const Rect& offset, double left, double top) {
     return Rect{left + offset.left, top + offset.top, offset.width, offset.height};

@@ -21,10 +21,6 @@ bool is_three(ScreenId screen) {
     return screen == ScreenId::ThreeObject;
 }
 
-Font arial(double size, bool bold) {
-    return Font{"Arial", size, bold, false};
-}
-
 // Points of a round: every right or wrong answer moves the score by one step; the last of a
 // round without a wrong try (the score then reaches a step per state) makes it 100 plus the
 // time bonus instead; a right zany answer adds 5.
