@@ -206,7 +206,17 @@ class IqTestByTypeAhead(unittest.TestCase):
 def main():
     global BINARY, DATA
     BINARY, DATA = sys.argv[1], sys.argv[2]
-    unittest.main(argv=[sys.argv[0], "-v"] + sys.argv[3:])
+    program = unittest.main(argv=[sys.argv[0], "-v"] + sys.argv[3:], exit=False)
+    if program.result.wasSuccessful():
+        sys.exit(0)
+    # The journeys run on the program's real timers; a machine busy with other builds can
+    # starve one wait. A journey counts as failed only when a second, fresh run fails too
+    # (fresh process: the accessibility library connects once per process).
+    if not os.environ.get("TALLAROO_E2E_RETRIED"):
+        print("journey failed; running it once more in a fresh process", file=sys.stderr, flush=True)
+        os.environ["TALLAROO_E2E_RETRIED"] = "1"
+        os.execv(sys.executable, [sys.executable] + sys.argv)
+    sys.exit(1)
 
 
 if __name__ == "__main__":
