@@ -4,7 +4,10 @@
 #include "MessageBoxes.h"
 #include "Printer.h"
 #include "SoundPlayer.h"
+#include "WavCheck.h"
 
+#include <QAudioFormat>
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QString>
@@ -14,7 +17,8 @@
 #include <string>
 #include <vector>
 
-class QSoundEffect;
+class QAudioSink;
+class QBuffer;
 class QWidget;
 
 class QMessageBox;
@@ -32,28 +36,60 @@ private:
     QElapsedTimer monotonic_;
 };
 
-// Preloads the game's WAV files from the working folder. A file that is missing or whose
-// RIFF header does not hold up is skipped: a broken file could otherwise stay "loading"
-// forever and hang the program at exit.
 // True when the system has a device to play sound on.
 bool audio_output_available();
 
+// Where the sound player sends its samples: the system's default audio output, or a
+// recording in tests.
+class PcmOutput {
+public:
+    virtual ~PcmOutput() = default;
+    // Starts the samples at once, cutting off whatever still sounds.
+    virtual void start(const QByteArray& samples, const QAudioFormat& format) = 0;
+    virtual void stop() = 0;
+    // True from start until the samples have all been played, or stop.
+    virtual bool sounding() const = 0;
+};
+
+class QtAudioOutput : public PcmOutput {
+public:
+    QtAudioOutput();
+    ~QtAudioOutput() override;
+    void start(const QByteArray& samples, const QAudioFormat& format) override;
+    void stop() override;
+    bool sounding() const override;
+
+private:
+    std::unique_ptr<QAudioSink> sink_;
+    QAudioFormat sink_format_;
+    std::unique_ptr<QBuffer> samples_;
+};
+
+// Reads the game's WAV files from the working folder once, at start, and plays them from
+// memory. A file that is missing or whose RIFF header does not hold up is skipped.
 class QtSoundPlayer : public SoundPlayer {
 public:
-    // Without an audio output it loads nothing and says so once in the log.
+    // Plays on the default audio output. Without one it loads nothing and says so once in
+    // the log.
     QtSoundPlayer(const std::vector<std::string>& file_names,
                   bool has_audio_output = audio_output_available(), std::ostream& log = std::cerr);
+    QtSoundPlayer(const std::vector<std::string>& file_names, std::unique_ptr<PcmOutput> output);
     ~QtSoundPlayer() override;
     void play(const std::string& file_name) override;
     bool loaded(const std::string& file_name) const;
     // True while the file's sound plays (until it ends or another sound cuts it off).
     bool playing(const std::string& file_name) const;
-    // True once the file's sound has finished loading and can start at once.
-    bool ready(const std::string& file_name) const;
 
 private:
-    std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
-    QSoundEffect* current_ = nullptr;
+    struct Sound {
+        QByteArray samples;
+        QAudioFormat format;
+    };
+    void load(const std::vector<std::string>& file_names);
+
+    std::unique_ptr<PcmOutput> output_;
+    std::map<std::string, Sound> sounds_;
+    std::string current_;
 };
 
 // True when the file is a PCM WAV whose chunk sizes fit the file.

@@ -6,24 +6,33 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
 namespace tallaroo {
 
-bool wav_file_is_sound(const QString& path) {
-    // Only a regular file of a sane size is read: opening a pipe would wait for a writer.
+namespace {
+
+// Only a regular file of a sane size is read: opening a pipe would wait for a writer.
+std::optional<QByteArray> read_sound_file(const QString& path) {
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > static_cast<qint64>(sound_size_limit)) {
-        return false;
+        return std::nullopt;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return false;
+        return std::nullopt;
     }
-    const QByteArray bytes = file.read(static_cast<qint64>(sound_size_limit) + 1);
-    return wav_bytes_are_sound(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return file.read(static_cast<qint64>(sound_size_limit) + 1);
+}
+
+std::string_view view_of(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+} // namespace
+
+bool wav_file_is_sound(const QString& path) {
+    const auto bytes = read_sound_file(path);
+    return bytes && wav_bytes_are_sound(view_of(*bytes));
 }
 
 bool audio_output_available() {
@@ -38,48 +47,65 @@ QtSoundPlayer::QtSoundPlayer(const std::vector<std::string>& file_names, bool ha
         log << "Tallaroo: no audio output device was found; the game plays without sound.\n";
         return;
     }
-    for (const auto& name : file_names) {
-        const QString path = QDir::current().absoluteFilePath(QString::fromStdString(name));
-        if (!wav_file_is_sound(path)) {
-            continue;
-        }
-        auto effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(path));
-        effects_[name] = std::move(effect);
-    }
+    output_ = std::make_unique<QtAudioOutput>();
+    load(file_names);
+}
+
+QtSoundPlayer::QtSoundPlayer(const std::vector<std::string>& file_names,
+                             std::unique_ptr<PcmOutput> output)
+    : output_(std::move(output)) {
+    load(file_names);
 }
 
 QtSoundPlayer::~QtSoundPlayer() {
-    for (auto& [name, effect] : effects_) {
-        effect->stop();
+    if (output_) {
+        output_->stop();
+    }
+}
+
+// The files are small (half a megabyte in all) and read here, on the calling thread, so a
+// sound is whole and playable from the moment the player exists.
+void QtSoundPlayer::load(const std::vector<std::string>& file_names) {
+    for (const auto& name : file_names) {
+        const auto bytes =
+            read_sound_file(QDir::current().absoluteFilePath(QString::fromStdString(name)));
+        if (!bytes) {
+            continue;
+        }
+        const auto wav = read_wav(view_of(*bytes));
+        if (!wav) {
+            continue;
+        }
+        QAudioFormat format;
+        format.setChannelCount(wav->channels);
+        format.setSampleRate(wav->sample_rate);
+        format.setSampleFormat(wav->bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+        sounds_[name] = Sound{bytes->mid(static_cast<qsizetype>(wav->data_offset),
+                                         static_cast<qsizetype>(wav->data_size)),
+                              format};
     }
 }
 
 bool QtSoundPlayer::loaded(const std::string& file_name) const {
-    return effects_.count(file_name) != 0;
+    return sounds_.count(file_name) != 0;
 }
 
 bool QtSoundPlayer::playing(const std::string& file_name) const {
-    const auto found = effects_.find(file_name);
-    return found != effects_.end() && found->second->isPlaying();
-}
-
-bool QtSoundPlayer::ready(const std::string& file_name) const {
-    const auto found = effects_.find(file_name);
-    return found != effects_.end() && found->second->status() == QSoundEffect::Ready;
+    return output_ && !current_.empty() && current_ == file_name && output_->sounding();
 }
 
 void QtSoundPlayer::play(const std::string& file_name) {
-    const auto found = effects_.find(file_name);
-    if (current_ != nullptr) {
-        current_->stop();
-        current_ = nullptr;
-    }
-    if (found == effects_.end()) {
+    if (!output_) {
         return;
     }
-    current_ = found->second.get();
-    current_->play();
+    current_.clear();
+    const auto found = sounds_.find(file_name);
+    if (found == sounds_.end()) {
+        output_->stop();
+        return;
+    }
+    current_ = file_name;
+    output_->start(found->second.samples, found->second.format);
 }
 
 } // namespace tallaroo

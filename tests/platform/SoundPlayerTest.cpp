@@ -1,12 +1,12 @@
 #include "platform/QtServices.h"
 #include "support/TempFolder.h"
 
-#include <QTest>
 #include <QtEndian>
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <vector>
 
 namespace tallaroo {
 namespace {
@@ -65,40 +65,133 @@ TEST(WavCheck, AcceptsOnlyWholePcmFiles) {
     EXPECT_FALSE(wav_file_is_sound(QStringLiteral("missing.wav")));
 }
 
+TEST(WavCheck, ReadsTheFormatAndWholeFramesOfTheDataChunk) {
+    auto with_u32 = [](std::string bytes, std::size_t at, std::uint32_t value) {
+        qToLittleEndian(value, bytes.data() + at);
+        return bytes;
+    };
+    auto with_u16 = [](std::string bytes, std::size_t at, std::uint16_t value) {
+        qToLittleEndian(value, bytes.data() + at);
+        return bytes;
+    };
+    const auto mono = read_wav(wav(2205));
+    ASSERT_TRUE(mono.has_value());
+    EXPECT_EQ(mono->channels, 1);
+    EXPECT_EQ(mono->sample_rate, 22050);
+    EXPECT_EQ(mono->bits, 16);
+    EXPECT_EQ(mono->data_offset, 44u);
+    EXPECT_EQ(mono->data_size, 4410u);
+
+    // An odd data chunk of 16-bit stereo: the last partial frame is left out, and the pad
+    // byte after the chunk is not a sample.
+    std::string stereo = with_u16(wav(5), 22, 2);
+    stereo = with_u32(stereo, 40, 9) + std::string(1, '\0');
+    stereo = with_u32(stereo, 4, static_cast<std::uint32_t>(stereo.size() - 8));
+    const auto odd = read_wav(stereo);
+    ASSERT_TRUE(odd.has_value());
+    EXPECT_EQ(odd->channels, 2);
+    EXPECT_EQ(odd->data_size, 8u);
+
+    const struct {
+        const char* name;
+        std::string bytes;
+    } refused[] = {
+        {"less than one frame of data", with_u32(wav(1), 40, 1)},
+        {"no sample rate", with_u32(wav(100), 24, 0)},
+        {"a sample rate past any sound card", with_u32(wav(100), 24, 0xFFFFFFFFu)},
+        {"three channels", with_u16(wav(100), 22, 3)},
+    };
+    for (const auto& c : refused) {
+        EXPECT_FALSE(read_wav(c.bytes).has_value()) << c.name;
+    }
+}
+
+// What the player sent to its output, in order; the output "sounds" until it is stopped or
+// the test lets the sound end.
+struct OutputLog {
+    std::vector<std::string> calls;
+    QByteArray samples;
+    QAudioFormat format;
+    bool sounding = false;
+};
+
+class RecordingOutput : public PcmOutput {
+public:
+    explicit RecordingOutput(OutputLog& log) : log_(log) {}
+    void start(const QByteArray& samples, const QAudioFormat& format) override {
+        log_.calls.push_back("start " + std::to_string(samples.size()));
+        log_.samples = samples;
+        log_.format = format;
+        log_.sounding = true;
+    }
+    void stop() override {
+        log_.calls.push_back("stop");
+        log_.sounding = false;
+    }
+    bool sounding() const override { return log_.sounding; }
+
+private:
+    OutputLog& log_;
+};
+
 // A sound that cannot be played is never loaded, stops the one playing like any new sound,
 // and leaves the player able to play the good ones.
 TEST(QtSoundPlayer, SkipsBadFilesAndStillPlaysTheGoodOnes) {
     testing::TempFolder folder;
     folder.write("good.wav", wav(2205));
-    folder.write("other.wav", wav(4410));
+    folder.write("other.wav", wav(4410, 8));
     folder.write("bad.wav", "not a wave");
     folder.write("truncated.wav", wav(2205).substr(0, 100));
-    QtSoundPlayer player({"good.wav", "other.wav", "bad.wav", "truncated.wav", "missing.wav"},
-                         true);
+    std::filesystem::create_directory(folder.path() / "folder.wav");
+    OutputLog output;
+    QtSoundPlayer player(
+        {"good.wav", "other.wav", "bad.wav", "truncated.wav", "missing.wav", "folder.wav"},
+        std::make_unique<RecordingOutput>(output));
     EXPECT_TRUE(player.loaded("good.wav"));
     EXPECT_TRUE(player.loaded("other.wav"));
-    for (const char* name : {"bad.wav", "truncated.wav", "missing.wav", "unlisted.wav"}) {
+    const char* unplayable[] = {"bad.wav", "truncated.wav", "missing.wav", "folder.wav",
+                                "unlisted.wav"};
+    for (const char* name : unplayable) {
         EXPECT_FALSE(player.loaded(name)) << name;
     }
-    // Qt loads on its own thread; a sound dropped while it loads leaks Qt's reader, and the
-    // program loads its sounds long before it plays them.
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return player.ready("good.wav") && player.ready("other.wav"); }));
 
+    // The output gets the data chunk's samples alone, in the file's own format.
     player.play("good.wav");
     EXPECT_TRUE(player.playing("good.wav"));
+    EXPECT_EQ(output.samples, QByteArray(4410, '\0'));
+    EXPECT_EQ(output.format.sampleRate(), 22050);
+    EXPECT_EQ(output.format.channelCount(), 1);
+    EXPECT_EQ(output.format.sampleFormat(), QAudioFormat::Int16);
+
     player.play("other.wav");
     EXPECT_FALSE(player.playing("good.wav")) << "a new sound cuts off the one playing";
     EXPECT_TRUE(player.playing("other.wav"));
+    EXPECT_EQ(output.format.sampleFormat(), QAudioFormat::UInt8);
+    EXPECT_EQ(output.calls, (std::vector<std::string>{"start 4410", "start 4410"}));
 
-    for (const char* name : {"bad.wav", "truncated.wav", "missing.wav", "unlisted.wav"}) {
+    for (const char* name : unplayable) {
         player.play("good.wav");
+        output.calls.clear();
         player.play(name);
+        EXPECT_EQ(output.calls, std::vector<std::string>{"stop"})
+            << name << " left the last sound playing";
         EXPECT_FALSE(player.playing(name)) << name;
-        EXPECT_FALSE(player.playing("good.wav")) << name << " left the last sound playing";
+        EXPECT_FALSE(player.playing("good.wav")) << name;
         player.play("good.wav");
         EXPECT_TRUE(player.playing("good.wav")) << "nothing plays after " << name;
     }
+}
+
+TEST(QtSoundPlayer, ASoundThatHasEndedIsNoLongerPlaying) {
+    testing::TempFolder folder;
+    folder.write("good.wav", wav(2205));
+    OutputLog output;
+    QtSoundPlayer player({"good.wav"}, std::make_unique<RecordingOutput>(output));
+    player.play("good.wav");
+    output.sounding = false;
+    EXPECT_FALSE(player.playing("good.wav"));
+    player.play("good.wav");
+    EXPECT_TRUE(player.playing("good.wav")) << "a sound plays again from its start";
 }
 
 TEST(QtSoundPlayer, WithoutAnAudioOutputSaysSoOnceAndLoadsNothing) {
