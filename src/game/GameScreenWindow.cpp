@@ -314,9 +314,9 @@ void GameScreenWindow::build_widgets() {
     stack(one_hundred_percent_, v.one_hundred_percent);
     game_over_ = label(QStringLiteral("GAME_OVER"));
     stack(game_over_, v.game_over);
-    // Spoken as they appear or change: the verdicts, the banners and the scores.
-    for (QLabel* spoken : {reward_, one_hundred_percent_, game_over_, zany_e_, status_labels_[4],
-                           status_labels_[5]}) {
+    // Spoken as they appear: the verdicts and the banners. The scores are said by the
+    // announcer (render).
+    for (QLabel* spoken : {reward_, one_hundred_percent_, game_over_, zany_e_}) {
         announce_changes(spoken);
     }
 
@@ -411,7 +411,7 @@ void GameScreenWindow::move_card_focus(int from, int dx, int dy) {
     }
 }
 
-void GameScreenWindow::apply_card_focus() {
+void GameScreenWindow::apply_card_focus(QStringList& speech) {
     const GameView& v = model_.view();
     const RoundStage stage = model_.stage();
     const bool playing = stage != RoundStage::GameOver && stage != RoundStage::Reviewed &&
@@ -473,8 +473,8 @@ void GameScreenWindow::apply_card_focus() {
         // Screen readers do not speak a change of name or description on the control they
         // are on, so the focused card's new state is said as a notification.
         if (changed && focus->hasFocus() && !state.isEmpty()) {
-            announcer_->say(card.kind == CardKind::Picture ? name
-                                                           : name + QStringLiteral(", ") + state);
+            // A judged picture card's name already carries its verdict.
+            speech.push_back(name.endsWith(state) ? name : name + QStringLiteral(", ") + state);
         }
         set_visible(focus, true);
         shown.push_back(focus);
@@ -885,7 +885,25 @@ void GameScreenWindow::render() {
     }
     keep_text_clear_of_pictures();
     apply_stacking();
-    apply_card_focus();
+    QStringList speech;
+    apply_card_focus(speech);
+    // A screen reader does not speak a label that changes where it stands, so every answer's
+    // new score is said after the card's verdict, in one notification that keeps them in that
+    // order. A round starts on the bare caption "Score ", which is not an answer.
+    QLabel* score = status_labels_[4];
+    const QString score_text =
+        !score->isHidden() && score->text() != QLatin1String("Score ")
+            ? score->text() + QStringLiteral(", ") + status_labels_[5]->text()
+            : QString();
+    if (score_text != spoken_score_) {
+        spoken_score_ = score_text;
+        if (!score_text.isEmpty()) {
+            speech.push_back(score_text);
+        }
+    }
+    if (!speech.isEmpty()) {
+        announcer_->say(speech.join(QStringLiteral(". ")));
+    }
 
     // Frames, panels and the status bar take no pointer of their own; in the review they show
     // the not-allowed pointer like every other control there that does not act.

@@ -102,7 +102,8 @@ private:
     // The keyboard's ways onto the cards: Enter or Space on a card, an arrow key.
     void activate_card(int index);
     void move_card_focus(int from, int dx, int dy);
-    void apply_card_focus();
+    // Adds what the focused card's new state says to speech.
+    void apply_card_focus(QStringList& speech);
     void click_play_again();
 
     void apply_control(QWidget* widget, const ControlView& view);
@@ -128,6 +129,7 @@ private:
     std::array<CardWidgets, 12> cards_{};
     std::array<CardFocus*, 12> card_focus_{};
     std::unique_ptr<Announcer> announcer_;
+    QString spoken_score_;
     std::array<QPushButton*, 3> correct_choice_{};
     std::array<QPushButton*, 6> command_facts_{};
     std::array<RichTextBox*, 3> fact_list_rich_{};

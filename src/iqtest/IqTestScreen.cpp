@@ -52,6 +52,8 @@ IqTestScreen::IqTestScreen(ScreenContext& context, IqTestSession& session, QWidg
     ask_question();
 }
 
+IqTestScreen::~IqTestScreen() = default;
+
 void IqTestScreen::build_controls() {
     PlayMenuBar::Hooks hooks;
     hooks.clear_running_values = [this] { session_.restart(); };
@@ -70,6 +72,10 @@ void IqTestScreen::build_controls() {
     // A screen reader reads the question itself; the description says what it is.
     question_label_->setAccessibleDescription(QStringLiteral("Question"));
     announce_changes(question_label_);
+    // A screen reader does not speak a label that is already there when its window opens, nor
+    // the score label when its number changes: the announcer says the question once the
+    // window is active, and a right answer's new score after its verdict.
+    announcer_ = std::make_unique<Announcer>(client_);
 
     const QFont button_font = make_font(QStringLiteral("Arial"), 9);
     for (int i = 0; i < 50; ++i) {
@@ -191,12 +197,16 @@ void IqTestScreen::answer(int index) {
     if (!shows_hand(chosen)) {
         return;
     }
+    // The focus goes to "Continue" before the answers are hidden: hiding the focused answer
+    // would hand the focus from one answer to the next, fifty times, and a screen reader
+    // would read every one of them before the verdict.
+    continue_command_->setText(QStringLiteral("Continue"));
+    continue_command_->show();
+    continue_command_->setFocus();
     for (QPushButton* button : states_option_) {
         set_clickable(button, false);
         button->hide();
     }
-    continue_command_->setText(QStringLiteral("Continue"));
-    continue_command_->show();
     fact_list_rich_->show();
     // The caret was placed while the box was hidden; scroll to it now that it has a view.
     fact_list_rich_->ensureCursorVisible();
@@ -212,13 +222,13 @@ void IqTestScreen::answer(int index) {
         reward_->show();
         total_game_score_label_->setText(
             QString::fromStdString(total_score_text(session_.iq_score)));
+        announcer_->say(total_game_score_label_->text());
     } else {
         incorrect_answer_label_->setText(from_cp1252(result.incorrect_answer_text));
         incorrect_answer_label_->show();
         correct_answer_label_->setText(from_cp1252(result.correct_answer_text));
         correct_answer_label_->show();
     }
-    continue_command_->setFocus();
 }
 
 void IqTestScreen::continue_test() {
@@ -234,6 +244,15 @@ void IqTestScreen::continue_test() {
     tell_if_not_recorded(context_.services.messages, recorded);
     close();
     context_.navigator.open(ScreenId::ScoreSummary);
+}
+
+void IqTestScreen::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !question_said_) {
+        question_said_ = true;
+        announcer_->say(problem_number_label_->text() + QStringLiteral(". ") +
+                        question_label_->text());
+    }
 }
 
 bool IqTestScreen::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QKeyEvent;
 class QLabel;
@@ -13,6 +14,7 @@ namespace tallaroo {
 
 struct IqTestSession;
 struct ScreenContext;
+class Announcer;
 class PlayMenuBar;
 class RichTextBox;
 
@@ -23,6 +25,7 @@ class IqTestScreen : public QWidget {
     Q_OBJECT
 public:
     IqTestScreen(ScreenContext& context, IqTestSession& session, QWidget* parent = nullptr);
+    ~IqTestScreen() override;
 
     const IqQuestion& question() const { return question_; }
     PlayMenuBar* menu_bar() const { return menu_bar_; }
@@ -30,6 +33,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -56,6 +60,8 @@ private:
     QLabel* game_level_label_ = nullptr;
     QLabel* problem_number_label_ = nullptr;
     QLabel* total_game_score_label_ = nullptr;
+    std::unique_ptr<Announcer> announcer_;
+    bool question_said_ = false;
     QString typed_;
     double typed_at_ = -1e9;
 };

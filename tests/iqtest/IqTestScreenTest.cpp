@@ -389,6 +389,37 @@ TEST_F(IqTestScreenTest, TypingTheFirstLettersOfAStateMovesTheFocusToIt) {
     EXPECT_TRUE(child<QPushButton>(screen.get(), "CONTINUE_COMMAND")->isVisible());
 }
 
+// A screen reader hears the question when its window comes up, and the new score after a
+// right answer; the answer's focus goes straight to "Continue", past no other answer.
+TEST_F(IqTestScreenTest, TheAnnouncerSaysTheQuestionOnceAndARightAnswersScore) {
+    auto screen = open_oregon_question();
+    QLabel* announcer = child<QLabel>(screen.get(), "announcer");
+    EXPECT_FALSE(announcer->isVisibleTo(screen.get())) << "nothing said before the window is up";
+    QApplication::setActiveWindow(screen.get());
+    EXPECT_TRUE(announcer->isVisibleTo(screen.get()));
+    EXPECT_EQ(announcer->text(), "Q 1 of 20. Clue 1 of Oregon");
+    QApplication::setActiveWindow(nullptr);
+    announcer->setText(QString());
+    QApplication::setActiveWindow(screen.get());
+    EXPECT_EQ(announcer->text(), QString()) << "the question is said once, not at every return";
+
+    int answers_focused = 0;
+    const auto counter =
+        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+            for (int i = 0; i < 50; ++i) {
+                answers_focused += now != nullptr && now == screen->answer_button(i);
+            }
+        });
+    screen->answer_button(oregon_button)->setFocus(Qt::TabFocusReason);
+    answers_focused = 0;
+    QTest::keyClick(screen->answer_button(oregon_button), Qt::Key_Space);
+    QObject::disconnect(counter);
+    EXPECT_EQ(answers_focused, 0);
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(screen.get(), "CONTINUE_COMMAND"));
+    EXPECT_EQ(announcer->text(), text_of(screen.get(), "total_game_score_label"));
+    EXPECT_NE(announcer->text(), "Total Score 0");
+}
+
 TEST_F(IqTestScreenTest, AScreenReaderReadsTheQuestionAndTheVerdicts) {
     auto screen = open_oregon_question();
     QAccessibleInterface* question =

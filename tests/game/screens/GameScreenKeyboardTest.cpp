@@ -219,6 +219,51 @@ TEST_F(GameScreenKeyboard, CardsReadAsTheirTextOrAsNumberedPicturesWithTheirVerd
     EXPECT_EQ(card_focus(picture)->accessibleDescription(), QStringLiteral("matched"));
 }
 
+// The announcer is the screen reader's one voice on the board: what it says last, and each
+// time it said something new.
+TEST_F(GameScreenKeyboard, EveryAnswerSaysItsVerdictAndTheNewScoreInOneNotification) {
+    start_game(1);
+    activate();
+    QLabel* announcer = label(QStringLiteral("announcer"));
+    int said = 0;
+    QString last;
+    auto heard = [&] {
+        if (announcer->isVisibleTo(&screen()) && announcer->text() != last) {
+            ++said;
+            last = announcer->text();
+        }
+        return last;
+    };
+    auto scores = [&] {
+        return text_of(QStringLiteral("score_status_label")) + QStringLiteral(", ") +
+               text_of(QStringLiteral("total_game_score_label"));
+    };
+    EXPECT_EQ(heard(), QString()) << "a round starts with nothing said of its score";
+
+    // By keyboard, the focused card's verdict comes first.
+    key_card(card_a(1));
+    EXPECT_EQ(heard(), card_focus(card_a(1))->accessibleName() + QStringLiteral(", picked"));
+    const int partner = card_b(1);
+    key_card(partner);
+    EXPECT_EQ(heard(),
+              card_focus(partner)->accessibleName() +
+                  (view().cards[partner].kind == CardKind::Text ? QStringLiteral(", matched. ")
+                                                                : QStringLiteral(". ")) +
+                  scores())
+        << card_focus(partner)->accessibleName().toStdString();
+    EXPECT_TRUE(scores().startsWith(QStringLiteral("Score ")) &&
+                scores() != QStringLiteral("Score , Total Score 0"))
+        << scores().toStdString();
+
+    // By mouse the focus is elsewhere, and the score is said alone.
+    const int before = said;
+    match(2);
+    EXPECT_EQ(heard(), scores());
+    EXPECT_EQ(said, before + 1);
+    tick1(5);
+    EXPECT_EQ(said, before + 1) << "ticks that change nothing say nothing";
+}
+
 TEST_F(GameScreenKeyboard, TheFocusOutlineShowsOnlyForTheKeyboardAndLeavesTheFramesAlone) {
     start_game(1);
     activate();
