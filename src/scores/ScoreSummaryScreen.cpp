@@ -4,6 +4,7 @@
 #include "ScoreSummaryTexts.h"
 #include "content/Sounds.h"
 #include "state/ScreenId.h"
+#include "ui/Accessibility.h"
 #include "ui/PlayMenuBar.h"
 #include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
@@ -204,6 +205,70 @@ ScoreSummaryScreen::ScoreSummaryScreen(ScreenContext& context, QWidget* parent)
     // Replaying the level is one key press away.
     play_again_button_->setFocus();
     setTabOrder(play_again_button_, next_level_button_);
+
+    // The figures are labels that take no focus, so a screen reader would only ever reach
+    // the buttons; the announcer says them all as the window comes up.
+    announcer_ = std::make_unique<Announcer>(client_);
+}
+
+ScoreSummaryScreen::~ScoreSummaryScreen() = default;
+
+namespace {
+
+// Sentences end with their own mark or with a full stop; the captions' runs of blanks, there
+// for the layout, are read as one.
+QString as_sentences(const QStringList& parts) {
+    QString said;
+    for (const QString& part : parts) {
+        const QString sentence = part.simplified();
+        if (sentence.isEmpty()) {
+            continue;
+        }
+        if (!said.isEmpty()) {
+            said += QLatin1Char(' ');
+        }
+        said += sentence;
+        if (!sentence.endsWith(QLatin1Char('.')) && !sentence.endsWith(QLatin1Char('!'))) {
+            said += QLatin1Char('.');
+        }
+    }
+    return said;
+}
+
+} // namespace
+
+QString ScoreSummaryScreen::spoken_summary() const {
+    QStringList parts;
+    if (promotion_.due) {
+        for (const char* name : {"congratulations_label", "promotion_label", "old_rank_label",
+                                 "new_rank_label", "good_work_label"}) {
+            if (const auto* label = promotion_panel_->findChild<QLabel*>(QLatin1String(name))) {
+                parts << label->text();
+            }
+        }
+    }
+    const bool averaged = average_box_->isVisibleTo(this);
+    parts << QStringLiteral("This Game ") + player_score_.blue->text()
+          << QStringLiteral("Your Highest Score ") + player_highest_score_.blue->text();
+    if (averaged) {
+        parts << last_10_game_.blue->text() + QStringLiteral(" Average ") +
+                     player_average_score_.blue->text();
+    }
+    parts << QStringLiteral("Rank, This Game: ") + rank_rows_[this_game_rank_].blue->text();
+    if (last_panel_->isVisibleTo(this)) {
+        parts << QStringLiteral("Rank, ") + rank_for_10_.blue->text() + QStringLiteral(": ") +
+                     rank_rows_[8 + average_rank_].blue->text();
+    }
+    parts << high_scores_label_->text();
+    return as_sentences(parts);
+}
+
+void ScoreSummaryScreen::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !summary_said_) {
+        summary_said_ = true;
+        announcer_->say(spoken_summary());
+    }
 }
 
 void ScoreSummaryScreen::build_client() {

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -14,6 +15,7 @@ class QPushButton;
 namespace tallaroo {
 
 struct ScreenContext;
+class Announcer;
 class PlayMenuBar;
 
 // A caption drawn twice: blue in front, black one pixel right and down behind it.
@@ -32,6 +34,7 @@ class ScoreSummaryScreen : public QWidget {
     Q_OBJECT
 public:
     explicit ScoreSummaryScreen(ScreenContext& context, QWidget* parent = nullptr);
+    ~ScoreSummaryScreen() override;
 
     const ScoreStatistics& statistics() const { return stats_; }
     int this_game_rank() const { return this_game_rank_; }
@@ -47,9 +50,13 @@ public:
     QTimer& promotion_timer() { return promotion_timer_; }
     bool rank_row_shown(int row) const { return rank_rows_[row].visible(); }
     PlayMenuBar* menu_bar() const { return menu_bar_; }
+    // The summary as a screen reader says it once the window is active: the scores, the rank
+    // rows that blink, the best scores and the promotion.
+    QString spoken_summary() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void build_client();
@@ -92,6 +99,8 @@ private:
     QLabel* new_rank_label_ = nullptr;
     QTimer rank_timer_;
     QTimer promotion_timer_;
+    std::unique_ptr<Announcer> announcer_;
+    bool summary_said_ = false;
 };
 
 } // namespace tallaroo

@@ -9,6 +9,7 @@
 #include "ui/ScreenContext.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
@@ -125,6 +126,56 @@ TEST_F(SummaryTest, FiveGamesAverageAllFiveAndNameTheCount) {
               QStringLiteral("Your Highest Scores:   121    110    100    90    80   "));
     EXPECT_EQ(form->average_rank(), 3);
     EXPECT_EQ(form->this_game_rank(), 6);
+}
+
+// The figures take no focus, so the announcer says them once, as the window comes up: the
+// boxes, the rank rows that blink, the best scores, and a promotion first of all.
+TEST_F(SummaryTest, AScreenReaderHearsTheWholeSummaryOnceAsTheWindowComesUp) {
+    auto heard = [&] {
+        const QLabel* announcer = form->findChild<QLabel*>(QStringLiteral("announcer"));
+        return announcer != nullptr && announcer->isVisibleTo(form.data())
+                   ? announcer->text().toStdString()
+                   : std::string("(nothing)");
+    };
+    const struct {
+        const char* name;
+        int level;
+        std::vector<int> scores;
+        std::string said;
+    } cases[] = {
+        {"a first game",
+         3,
+         {87},
+         "This Game 87. Your Highest Score 87. Rank, This Game: 80 Learner. "
+         "Your Highest Scores: 87."},
+        {"five games",
+         2,
+         {80, 90, 100, 110, 121},
+         "This Game 121. Your Highest Score 121. Your last 5 Game Average 100. "
+         "Rank, This Game: 120 Master Geographer. Rank, For Your Last 5 Games: 100 Junior "
+         "Geographer. "
+         "Your Highest Scores: 121 110 100 90 80."},
+        {"a promotion",
+         4,
+         {88, 88, 88, 88, 88, 88, 88, 88, 88, 88, 118},
+         "Congratulations, Ann!!!! You've been promoted... Your old rank was Learner. Your new "
+         "rank is Advanced Learner. Keep up the good work!!! This Game 118. Your Highest Score "
+         "118. Your last 10 Game Average 91. Rank, This Game: 115 Senior Geographer. Rank, "
+         "For Your Last 10 Games: 90 Master Learner. Your Highest Scores: 118 88 88 88 88 88 "
+         "88 88 88 88."},
+    };
+    for (const auto& c : cases) {
+        open(c.level, 0, c.scores);
+        EXPECT_EQ(heard(), "(nothing)") << c.name << ": said before the window is up";
+        QApplication::setActiveWindow(form.data());
+        EXPECT_EQ(heard(), c.said) << c.name;
+    }
+    // Coming back to the window says nothing again.
+    QLabel* announcer = form->findChild<QLabel*>(QStringLiteral("announcer"));
+    announcer->setText(QString());
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(form.data());
+    EXPECT_EQ(heard(), "");
 }
 
 TEST_F(SummaryTest, EveryCaptionHasItsBlackCopyOnePixelRightAndDown) {
