@@ -521,6 +521,16 @@ void GameScreenWindow::timer2_tick() {
     handle([this] { model_.timer2_tick(); });
 }
 
+void GameScreenWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !opening_said_) {
+        opening_said_ = true;
+        if (!spoken_instruction_.isEmpty()) {
+            announcer_->say(spoken_instruction_);
+        }
+    }
+}
+
 void GameScreenWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The window's frame is known once it is shown; the place counts the whole window.
@@ -899,6 +909,16 @@ void GameScreenWindow::render() {
         spoken_score_ = score_text;
         if (!score_text.isEmpty()) {
             speech.push_back(score_text);
+        }
+    }
+    // A prompt that appears or changes ("Now click on correct choice.") comes last. The one
+    // the window opens with is said once the window is active (changeEvent).
+    const QString instruction =
+        instruction_label_->isHidden() ? QString() : instruction_label_->text();
+    if (instruction != spoken_instruction_) {
+        spoken_instruction_ = instruction;
+        if (!instruction.isEmpty() && opening_said_) {
+            speech.push_back(instruction);
         }
     }
     if (!speech.isEmpty()) {

@@ -64,6 +64,7 @@ protected:
     virtual QPoint reward_place(const QSize& size, const LabelView& view) const;
 
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -130,6 +131,8 @@ private:
     std::array<CardFocus*, 12> card_focus_{};
     std::unique_ptr<Announcer> announcer_;
     QString spoken_score_;
+    QString spoken_instruction_;
+    bool opening_said_ = false;
     std::array<QPushButton*, 3> correct_choice_{};
     std::array<QPushButton*, 6> command_facts_{};
     std::array<RichTextBox*, 3> fact_list_rich_{};

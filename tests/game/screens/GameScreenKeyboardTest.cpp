@@ -238,7 +238,8 @@ TEST_F(GameScreenKeyboard, EveryAnswerSaysItsVerdictAndTheNewScoreInOneNotificat
         return text_of(QStringLiteral("score_status_label")) + QStringLiteral(", ") +
                text_of(QStringLiteral("total_game_score_label"));
     };
-    EXPECT_EQ(heard(), QString()) << "a round starts with nothing said of its score";
+    EXPECT_EQ(heard(), QStringLiteral("Match the picture to its name using the mouse."))
+        << "a round starts with its instruction and nothing of its score";
 
     // By keyboard, the focused card's verdict comes first.
     key_card(card_a(1));
@@ -262,6 +263,42 @@ TEST_F(GameScreenKeyboard, EveryAnswerSaysItsVerdictAndTheNewScoreInOneNotificat
     EXPECT_EQ(said, before + 1);
     tick1(5);
     EXPECT_EQ(said, before + 1) << "ticks that change nothing say nothing";
+}
+
+// The prompts a player acts on are said too: the round's instruction once the window is
+// active, then "Now click on correct choice." and the wrong name's "Oops!" as they appear.
+TEST_F(GameScreenKeyboard, TheInstructionAndTheNamingPromptsAreSaidAfterTheVerdict) {
+    start_game(6);
+    QLabel* announcer = label(QStringLiteral("announcer"));
+    EXPECT_FALSE(announcer->isVisibleTo(&screen())) << "nothing said before the window is up";
+    activate();
+    EXPECT_EQ(announcer->text(),
+              QStringLiteral("Match the pair of clues that describe each object."));
+
+    // On these levels a pair scores only with its name.
+    key_card(card_a(1));
+    key_card(card_b(1));
+    EXPECT_EQ(announcer->text(), card_focus(card_b(1))->accessibleName() +
+                                     QStringLiteral(", matched. Now click on correct choice."));
+
+    const QString name = from_cp1252(state().state_name[dealt(1)]);
+    for (int b = 0; b < 3; ++b) {
+        auto* button = control<QAbstractButton>(indexed("correct_choice", b));
+        if (button->isVisible() && button->text() != name) {
+            tab_to(button);
+            press(Qt::Key_Space);
+            break;
+        }
+    }
+    EXPECT_TRUE(announcer->text().endsWith(QStringLiteral(". Oops! Wrong answer! Try again.")))
+        << announcer->text().toStdString();
+    // The right name scores the pair; the focus, left by the hidden name buttons, is on the
+    // named card, which is said first.
+    choose_name(1);
+    const QString scores = text_of(QStringLiteral("score_status_label")) + QStringLiteral(", ") +
+                           text_of(QStringLiteral("total_game_score_label"));
+    EXPECT_TRUE(announcer->text().endsWith(QStringLiteral(", matched. ") + scores))
+        << announcer->text().toStdString();
 }
 
 TEST_F(GameScreenKeyboard, TheFocusOutlineShowsOnlyForTheKeyboardAndLeavesTheFramesAlone) {

@@ -7,6 +7,7 @@
 #include "game/ThreeObjectScreen.h"
 #include "state/Navigator.h"
 #include "support/PausedGameNavigator.h"
+#include "support/QStringPrinting.h"
 #include "support/TempFolder.h"
 #include "ui/PlayMenuBar.h"
 #include "ui/RichTextBox.h"
