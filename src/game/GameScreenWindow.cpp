@@ -314,9 +314,8 @@ void GameScreenWindow::build_widgets() {
     stack(one_hundred_percent_, v.one_hundred_percent);
     game_over_ = label(QStringLiteral("GAME_OVER"));
     stack(game_over_, v.game_over);
-    // Spoken as they appear: the verdicts and the banners. The scores are said by the
-    // announcer (render).
-    for (QLabel* spoken : {reward_, one_hundred_percent_, game_over_, zany_e_}) {
+    // Spoken as they appear: the banners. The rest is said by the announcer (say_changes).
+    for (QLabel* spoken : {reward_, one_hundred_percent_, game_over_}) {
         announce_changes(spoken);
     }
 
@@ -365,9 +364,11 @@ void GameScreenWindow::activate_card(int index) {
         return;
     }
     const QPoint was = card_focus_[index]->geometry().center();
+    way_on_took_focus_ = false;
     handle([this, index] { model_.click_card(index); });
-    // A card that leaves the board hands the focus to the card nearest to it.
-    if (!card_focus_[index]->isVisibleTo(board_)) {
+    // A card that leaves the board hands the focus to the card nearest to it, unless the way
+    // on (Continue after the zany answer) has just taken it.
+    if (!card_focus_[index]->isVisibleTo(board_) && !way_on_took_focus_) {
         CardFocus* nearest = nullptr;
         int best = 0;
         for (CardFocus* focus : card_focus_) {
@@ -416,7 +417,8 @@ void GameScreenWindow::apply_card_focus(QStringList& speech) {
     const RoundStage stage = model_.stage();
     const bool playing = stage != RoundStage::GameOver && stage != RoundStage::Reviewed &&
                          stage != RoundStage::Finished;
-    const bool zany = stage == RoundStage::ZanyAsked;
+    // The zany answers keep their states' names after the answer too.
+    const bool zany = stage == RoundStage::ZanyAsked || stage == RoundStage::ZanyAnswered;
     std::vector<CardFocus*> shown;
     for (int i = 0; i < 12; ++i) {
         const CardView& card = v.cards[i];
@@ -487,6 +489,60 @@ void GameScreenWindow::apply_card_focus(QStringList& speech) {
     });
     for (std::size_t k = 1; k < shown.size(); ++k) {
         QWidget::setTabOrder(shown[k - 1], shown[k]);
+    }
+}
+
+// A screen reader does not speak a label that changes where it stands, nor always the one that
+// appears beside a focus change, so what a player would see change is said by the announcer,
+// in one notification, in reading order: the focused card's new state, a wrong zany answer's
+// verdict, the new score, then an explanation or prompt that has appeared. A round starts on
+// the bare caption "Score ", which is not an answer; the prompt the window opens with is said
+// once the window is active (changeEvent).
+void GameScreenWindow::say_changes(QStringList& speech) {
+    const GameView& v = model_.view();
+    const RoundStage stage = model_.stage();
+    if (stage == RoundStage::ZanyAnswered && spoken_stage_ != RoundStage::ZanyAnswered &&
+        v.big_red_x.visible) {
+        QString chosen;
+        QString answer;
+        for (int k = 1; k <= 3; ++k) {
+            const LabelView& title = v.cards[k + 3].capsule_title;
+            if (model_.dealt().dealt_state[k] == model_.dealt().zany_state) {
+                answer = from_cp1252(title.text);
+            } else if (title.visible) {
+                chosen = from_cp1252(title.text);
+            }
+        }
+        speech.push_back(
+            QStringLiteral("%1 is wrong. %2 is the correct answer").arg(chosen, answer));
+    }
+    spoken_stage_ = stage;
+
+    QLabel* score = status_labels_[4];
+    const QString score_text =
+        !score->isHidden() && score->text() != QLatin1String("Score ")
+            ? score->text() + QStringLiteral(", ") + status_labels_[5]->text()
+            : QString();
+    if (score_text != spoken_score_) {
+        spoken_score_ = score_text;
+        if (!score_text.isEmpty()) {
+            speech.push_back(score_text);
+        }
+    }
+
+    const auto newly_shown = [&speech](QLabel* label, QString& spoken, bool say) {
+        const QString text = label->isHidden() ? QString() : label->text();
+        if (text != spoken) {
+            spoken = text;
+            if (!text.isEmpty() && say) {
+                speech.push_back(text);
+            }
+        }
+    };
+    newly_shown(zany_e_, spoken_explanation_, true);
+    newly_shown(instruction_label_, spoken_instruction_, opening_said_);
+    if (!speech.isEmpty()) {
+        announcer_->say(speech.join(QStringLiteral(". ")));
     }
 }
 
@@ -717,6 +773,7 @@ void GameScreenWindow::apply_button(QPushButton* button, const ButtonView& view,
     if (appears &&
         (button == continue_command_ || button == play_again_command_ || button == command_off_)) {
         button->setFocus(Qt::OtherFocusReason);
+        way_on_took_focus_ = true;
     }
 }
 
@@ -897,33 +954,7 @@ void GameScreenWindow::render() {
     apply_stacking();
     QStringList speech;
     apply_card_focus(speech);
-    // A screen reader does not speak a label that changes where it stands, so every answer's
-    // new score is said after the card's verdict, in one notification that keeps them in that
-    // order. A round starts on the bare caption "Score ", which is not an answer.
-    QLabel* score = status_labels_[4];
-    const QString score_text =
-        !score->isHidden() && score->text() != QLatin1String("Score ")
-            ? score->text() + QStringLiteral(", ") + status_labels_[5]->text()
-            : QString();
-    if (score_text != spoken_score_) {
-        spoken_score_ = score_text;
-        if (!score_text.isEmpty()) {
-            speech.push_back(score_text);
-        }
-    }
-    // A prompt that appears or changes ("Now click on correct choice.") comes last. The one
-    // the window opens with is said once the window is active (changeEvent).
-    const QString instruction =
-        instruction_label_->isHidden() ? QString() : instruction_label_->text();
-    if (instruction != spoken_instruction_) {
-        spoken_instruction_ = instruction;
-        if (!instruction.isEmpty() && opening_said_) {
-            speech.push_back(instruction);
-        }
-    }
-    if (!speech.isEmpty()) {
-        announcer_->say(speech.join(QStringLiteral(". ")));
-    }
+    say_changes(speech);
 
     // Frames, panels and the status bar take no pointer of their own; in the review they show
     // the not-allowed pointer like every other control there that does not act.

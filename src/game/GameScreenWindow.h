@@ -105,6 +105,7 @@ private:
     void move_card_focus(int from, int dx, int dy);
     // Adds what the focused card's new state says to speech.
     void apply_card_focus(QStringList& speech);
+    void say_changes(QStringList& speech);
     void click_play_again();
 
     void apply_control(QWidget* widget, const ControlView& view);
@@ -132,7 +133,10 @@ private:
     std::unique_ptr<Announcer> announcer_;
     QString spoken_score_;
     QString spoken_instruction_;
+    QString spoken_explanation_;
+    RoundStage spoken_stage_ = RoundStage::Playing;
     bool opening_said_ = false;
+    bool way_on_took_focus_ = false;
     std::array<QPushButton*, 3> correct_choice_{};
     std::array<QPushButton*, 6> command_facts_{};
     std::array<RichTextBox*, 3> fact_list_rich_{};

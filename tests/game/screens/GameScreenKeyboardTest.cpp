@@ -301,6 +301,36 @@ TEST_F(GameScreenKeyboard, TheInstructionAndTheNamingPromptsAreSaidAfterTheVerdi
         << announcer->text().toStdString();
 }
 
+// The zany answer's verdict, then its score, then the explanation that appears, in reading
+// order: a wrong answer is told with the right one, as the cross and the circle show it.
+TEST_F(GameScreenKeyboard, AZanyAnswerIsSaidWithItsVerdictThenItsExplanation) {
+    for (const bool right : {false, true}) {
+        start_game(1);
+        activate();
+        play_perfect_round();
+        const int slot = zany_slot();
+        const int chosen = right ? slot + 3 : (slot % 3) + 4;
+        const QString chosen_name = text_of(indexed("capsule_title", chosen));
+        const QString answer_name = text_of(indexed("capsule_title", slot + 3));
+        key_card(chosen, Qt::Key_Return);
+        ASSERT_TRUE(shown("zany_e"));
+        EXPECT_EQ(focused(), control(QStringLiteral("CONTINUE_COMMAND")))
+            << "slot " << slot << (right ? ", right" : ", wrong") << ": the way on takes the keys";
+        const QString explanation = text_of(QStringLiteral("zany_e"));
+        const QString scores = text_of(QStringLiteral("score_status_label")) +
+                               QStringLiteral(", ") +
+                               text_of(QStringLiteral("total_game_score_label"));
+        const QString said = label(QStringLiteral("announcer"))->text();
+        if (right) {
+            EXPECT_EQ(said, scores + QStringLiteral(". ") + explanation);
+        } else {
+            EXPECT_EQ(said, chosen_name + QStringLiteral(" is wrong. ") + answer_name +
+                                QStringLiteral(" is the correct answer. ") + explanation);
+        }
+        close_screen();
+    }
+}
+
 TEST_F(GameScreenKeyboard, TheFocusOutlineShowsOnlyForTheKeyboardAndLeavesTheFramesAlone) {
     start_game(1);
     activate();
