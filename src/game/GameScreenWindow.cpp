@@ -542,7 +542,7 @@ void GameScreenWindow::say_changes(QStringList& speech) {
     newly_shown(zany_e_, spoken_explanation_, true);
     newly_shown(instruction_label_, spoken_instruction_, opening_said_);
     if (!speech.isEmpty()) {
-        announcer_->say(speech.join(QStringLiteral(". ")));
+        announcer_->say(as_sentences(speech));
     }
 }
 

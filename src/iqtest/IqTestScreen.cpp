@@ -250,8 +250,7 @@ void IqTestScreen::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !question_said_) {
         question_said_ = true;
-        announcer_->say(problem_number_label_->text() + QStringLiteral(". ") +
-                        question_label_->text());
+        announcer_->say(as_sentences({problem_number_label_->text(), question_label_->text()}));
     }
 }
 

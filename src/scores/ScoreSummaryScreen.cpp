@@ -213,30 +213,6 @@ ScoreSummaryScreen::ScoreSummaryScreen(ScreenContext& context, QWidget* parent)
 
 ScoreSummaryScreen::~ScoreSummaryScreen() = default;
 
-namespace {
-
-// Sentences end with their own mark or with a full stop; the captions' runs of blanks, there
-// for the layout, are read as one.
-QString as_sentences(const QStringList& parts) {
-    QString said;
-    for (const QString& part : parts) {
-        const QString sentence = part.simplified();
-        if (sentence.isEmpty()) {
-            continue;
-        }
-        if (!said.isEmpty()) {
-            said += QLatin1Char(' ');
-        }
-        said += sentence;
-        if (!sentence.endsWith(QLatin1Char('.')) && !sentence.endsWith(QLatin1Char('!'))) {
-            said += QLatin1Char('.');
-        }
-    }
-    return said;
-}
-
-} // namespace
-
 QString ScoreSummaryScreen::spoken_summary() const {
     QStringList parts;
     if (promotion_.due) {

@@ -121,6 +121,25 @@ void Announcer::say(const QString& text) {
     label_->show();
 }
 
+QString as_sentences(const QStringList& parts) {
+    QString said;
+    for (const QString& part : parts) {
+        const QString sentence = part.simplified();
+        if (sentence.isEmpty()) {
+            continue;
+        }
+        if (!said.isEmpty()) {
+            said += QLatin1Char(' ');
+        }
+        said += sentence;
+        if (!sentence.endsWith(QLatin1Char('.')) && !sentence.endsWith(QLatin1Char('!')) &&
+            !sentence.endsWith(QLatin1Char('?'))) {
+            said += QLatin1Char('.');
+        }
+    }
+    return said;
+}
+
 void announce_changes(QLabel* label) {
     // Qt's own factory answers for every QLabel before any installed later, so the label's
     // interface is registered here, before anything asks for it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QMenuBar;
@@ -29,6 +30,10 @@ public:
 private:
     QLabel* label_;
 };
+
+// The parts as one utterance: each a sentence ending in its own mark or a full stop, with the
+// runs of blanks that captions hold for their layout read as one.
+QString as_sentences(const QStringList& parts);
 
 // F10 or a tap of Alt in the window puts the menu bar under the keyboard, its first menu
 // marked: the arrows move along it and open a menu, Enter chooses, Escape leaves. The

@@ -397,7 +397,7 @@ TEST_F(IqTestScreenTest, TheAnnouncerSaysTheQuestionOnceAndARightAnswersScore) {
     EXPECT_FALSE(announcer->isVisibleTo(screen.get())) << "nothing said before the window is up";
     QApplication::setActiveWindow(screen.get());
     EXPECT_TRUE(announcer->isVisibleTo(screen.get()));
-    EXPECT_EQ(announcer->text(), "Q 1 of 20. Clue 1 of Oregon");
+    EXPECT_EQ(announcer->text(), "Q 1 of 20. Clue 1 of Oregon.");
     QApplication::setActiveWindow(nullptr);
     announcer->setText(QString());
     QApplication::setActiveWindow(screen.get());

@@ -243,14 +243,14 @@ TEST_F(GameScreenKeyboard, EveryAnswerSaysItsVerdictAndTheNewScoreInOneNotificat
 
     // By keyboard, the focused card's verdict comes first.
     key_card(card_a(1));
-    EXPECT_EQ(heard(), card_focus(card_a(1))->accessibleName() + QStringLiteral(", picked"));
+    EXPECT_EQ(heard(), card_focus(card_a(1))->accessibleName() + QStringLiteral(", picked."));
     const int partner = card_b(1);
     key_card(partner);
     EXPECT_EQ(heard(),
               card_focus(partner)->accessibleName() +
                   (view().cards[partner].kind == CardKind::Text ? QStringLiteral(", matched. ")
                                                                 : QStringLiteral(". ")) +
-                  scores())
+                  scores() + QStringLiteral("."))
         << card_focus(partner)->accessibleName().toStdString();
     EXPECT_TRUE(scores().startsWith(QStringLiteral("Score ")) &&
                 scores() != QStringLiteral("Score , Total Score 0"))
@@ -259,7 +259,7 @@ TEST_F(GameScreenKeyboard, EveryAnswerSaysItsVerdictAndTheNewScoreInOneNotificat
     // By mouse the focus is elsewhere, and the score is said alone.
     const int before = said;
     match(2);
-    EXPECT_EQ(heard(), scores());
+    EXPECT_EQ(heard(), scores() + QStringLiteral("."));
     EXPECT_EQ(said, before + 1);
     tick1(5);
     EXPECT_EQ(said, before + 1) << "ticks that change nothing say nothing";
@@ -297,7 +297,8 @@ TEST_F(GameScreenKeyboard, TheInstructionAndTheNamingPromptsAreSaidAfterTheVerdi
     choose_name(1);
     const QString scores = text_of(QStringLiteral("score_status_label")) + QStringLiteral(", ") +
                            text_of(QStringLiteral("total_game_score_label"));
-    EXPECT_TRUE(announcer->text().endsWith(QStringLiteral(", matched. ") + scores))
+    EXPECT_TRUE(
+        announcer->text().endsWith(QStringLiteral(", matched. ") + scores + QStringLiteral(".")))
         << announcer->text().toStdString();
 }
 
@@ -322,10 +323,11 @@ TEST_F(GameScreenKeyboard, AZanyAnswerIsSaidWithItsVerdictThenItsExplanation) {
                                text_of(QStringLiteral("total_game_score_label"));
         const QString said = label(QStringLiteral("announcer"))->text();
         if (right) {
-            EXPECT_EQ(said, scores + QStringLiteral(". ") + explanation);
+            EXPECT_EQ(said, scores + QStringLiteral(". ") + explanation + QStringLiteral("."));
         } else {
             EXPECT_EQ(said, chosen_name + QStringLiteral(" is wrong. ") + answer_name +
-                                QStringLiteral(" is the correct answer. ") + explanation);
+                                QStringLiteral(" is the correct answer. ") + explanation +
+                                QStringLiteral("."));
         }
         close_screen();
     }
