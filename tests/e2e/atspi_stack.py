@@ -317,6 +317,14 @@ class Stack:
         """The accessible name of the control that has the focus now, or None."""
         _pump()
         node = self.last_focus
+        # The game reuses its card controls from round to round under new names, so the last
+        # control that took the focus may since have lost it without an event read yet, and
+        # be named like the control wanted: it counts only while it still holds the focus.
+        try:
+            if node is not None and not node.get_state_set().contains(Atspi.StateType.FOCUSED):
+                node = None
+        except Exception:  # the control went away with its window
+            node = None
         if node is None:
             try:
                 node = self.focused(timeout=0.5)
@@ -324,12 +332,15 @@ class Stack:
                 return None
         try:
             return node.get_name()
-        except Exception:  # the control went away with its window
+        except Exception:
             return None
 
     def wait_focus(self, name, timeout=SETTLE_TIMEOUT):
         """Waits until the focused control has this accessible name; returns its name."""
-        return _wait_for(f"the focus on {name!r}", lambda: self.focus_name() == name and name, timeout)
+        try:
+            return _wait_for(f"the focus on {name!r}", lambda: self.focus_name() == name and name, timeout)
+        except StackError as error:
+            raise StackError(f"{error}; it is on {self.focus_name()!r}") from None
 
     def tab_to(self, predicate, limit=60, backwards=False):
         """Presses Tab until the focused control's name satisfies the predicate; gives it."""

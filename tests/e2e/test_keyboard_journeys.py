@@ -115,7 +115,11 @@ class LevelOneByKeyboard(unittest.TestCase):
                 stack.wait_named(game, lambda n: n == picture, timeout=10)
         # The zany question: its three answers are named by their states; any answer goes on.
 
+        # The board's last name cards can stand alone for a moment before the question comes,
+        # and read like its answers; the question's caption tells them apart.
         def zany_answers():
+            if "Zany Bonus Question:" not in stack.showing_names(game, role="notification"):
+                return None
             shown = stack.showing_names(game)
             answers = [n for n in shown if is_state_name(n)]
             pictures = [n for n in shown if n.startswith("Picture card")]

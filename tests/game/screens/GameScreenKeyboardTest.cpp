@@ -333,6 +333,28 @@ TEST_F(GameScreenKeyboard, AZanyAnswerIsSaidWithItsVerdictThenItsExplanation) {
     }
 }
 
+// "Continue" in the review starts the next round in a window of its own; the keys go on to
+// its first card at once, without a Tab.
+TEST_F(GameScreenKeyboard, TheNextRoundStartsWithTheFocusOnItsFirstCard) {
+    start_game(1);
+    activate();
+    play_perfect_round();
+    key_card(zany_slot() + 3, Qt::Key_Return);
+    press(Qt::Key_Return);
+    tick2();
+    ASSERT_EQ(focused(), control(QStringLiteral("play_again_command")));
+    press(Qt::Key_Return);
+    activate(); // the round's own window, as the window manager makes it active
+    auto* first = qobject_cast<CardFocus*>(focused());
+    ASSERT_NE(first, nullptr) << "the keys go nowhere until a Tab";
+    EXPECT_TRUE(first->isVisible());
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), first) << "the first card in reading order";
+    press(Qt::Key_Space);
+    EXPECT_EQ(first->accessibleDescription(), QStringLiteral("picked"));
+}
+
 TEST_F(GameScreenKeyboard, TheFocusOutlineShowsOnlyForTheKeyboardAndLeavesTheFramesAlone) {
     start_game(1);
     activate();
