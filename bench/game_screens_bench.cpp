@@ -1,5 +1,6 @@
 // Time from a "Continue" click on a game screen's review to the next round's board painted.
 #include "BundledContentFolder.h"
+#include "ResidentMemory.h"
 #include "content/ClueCatalogue.h"
 #include "game/GameModel.h"
 #include "game/SixObjectScreen.h"
@@ -17,7 +18,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -103,20 +103,6 @@ public:
         return false;
     }
 };
-
-// Resident memory in kilobytes, to see that reopening the screen every round leaks nothing.
-long resident_kb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-        }
-    }
-    return 0;
-}
 
 // The last round ends in the game's record instead of a next round.
 bool model_is_on_last_round(GameScreenWindow& screen) {

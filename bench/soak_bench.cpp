@@ -4,6 +4,7 @@
 // and deleted again, so resident memory should stop growing once the first games have warmed
 // the caches: the counters give it after 50 games and at the end.
 #include "BundledContentFolder.h"
+#include "ResidentMemory.h"
 #include "game/GameModel.h"
 #include "game/GameScreenWindow.h"
 #include "iqtest/IqTestScreen.h"
@@ -15,7 +16,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -27,19 +27,6 @@
 namespace {
 
 using namespace tallaroo;
-
-long resident_kb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-        }
-    }
-    return 0;
-}
 
 void settle() {
     QCoreApplication::processEvents();
