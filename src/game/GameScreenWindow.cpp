@@ -320,6 +320,10 @@ void GameScreenWindow::build_widgets() {
     }
 
     announcer_ = std::make_unique<Announcer>(board_);
+    announcer_->say_once_active(this, [this] {
+        opening_said_ = true;
+        return spoken_instruction_;
+    });
     for (QLabel* spoken : {zany_label_, zany_q_}) {
         announce_changes(spoken);
     }
@@ -497,7 +501,7 @@ void GameScreenWindow::apply_card_focus(QStringList& speech) {
 // in one notification, in reading order: the focused card's new state, a wrong zany answer's
 // verdict, the new score, then an explanation or prompt that has appeared. A round starts on
 // the bare caption "Score ", which is not an answer; the prompt the window opens with is said
-// once the window is active (changeEvent).
+// once the window is active (say_once_active).
 void GameScreenWindow::say_changes(QStringList& speech) {
     const GameView& v = model_.view();
     const RoundStage stage = model_.stage();
@@ -575,16 +579,6 @@ void GameScreenWindow::timer1_tick() {
 
 void GameScreenWindow::timer2_tick() {
     handle([this] { model_.timer2_tick(); });
-}
-
-void GameScreenWindow::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !opening_said_) {
-        opening_said_ = true;
-        if (!spoken_instruction_.isEmpty()) {
-            announcer_->say(spoken_instruction_);
-        }
-    }
 }
 
 void GameScreenWindow::showEvent(QShowEvent* event) {

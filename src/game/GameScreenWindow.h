@@ -64,7 +64,6 @@ protected:
     virtual QPoint reward_place(const QSize& size, const LabelView& view) const;
 
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -76,6 +76,9 @@ void IqTestScreen::build_controls() {
     // the score label when its number changes: the announcer says the question once the
     // window is active, and a right answer's new score after its verdict.
     announcer_ = std::make_unique<Announcer>(client_);
+    announcer_->say_once_active(this, [this] {
+        return as_sentences({problem_number_label_->text(), question_label_->text()});
+    });
 
     const QFont button_font = make_font(QStringLiteral("Arial"), 9);
     for (int i = 0; i < 50; ++i) {
@@ -244,14 +247,6 @@ void IqTestScreen::continue_test() {
     tell_if_not_recorded(context_.services.messages, recorded);
     close();
     context_.navigator.open(ScreenId::ScoreSummary);
-}
-
-void IqTestScreen::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !question_said_) {
-        question_said_ = true;
-        announcer_->say(as_sentences({problem_number_label_->text(), question_label_->text()}));
-    }
 }
 
 bool IqTestScreen::eventFilter(QObject* watched, QEvent* event) {

@@ -33,7 +33,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -61,7 +60,6 @@ private:
     QLabel* problem_number_label_ = nullptr;
     QLabel* total_game_score_label_ = nullptr;
     std::unique_ptr<Announcer> announcer_;
-    bool question_said_ = false;
     QString typed_;
     double typed_at_ = -1e9;
 };

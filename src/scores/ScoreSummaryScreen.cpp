@@ -209,6 +209,7 @@ ScoreSummaryScreen::ScoreSummaryScreen(ScreenContext& context, QWidget* parent)
     // The figures are labels that take no focus, so a screen reader would only ever reach
     // the buttons; the announcer says them all as the window comes up.
     announcer_ = std::make_unique<Announcer>(client_);
+    announcer_->say_once_active(this, [this] { return spoken_summary(); });
 }
 
 ScoreSummaryScreen::~ScoreSummaryScreen() = default;
@@ -237,14 +238,6 @@ QString ScoreSummaryScreen::spoken_summary() const {
     }
     parts << high_scores_label_->text();
     return as_sentences(parts);
-}
-
-void ScoreSummaryScreen::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !summary_said_) {
-        summary_said_ = true;
-        announcer_->say(spoken_summary());
-    }
 }
 
 void ScoreSummaryScreen::build_client() {

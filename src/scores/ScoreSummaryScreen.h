@@ -56,7 +56,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void build_client();
@@ -100,7 +99,6 @@ private:
     QTimer rank_timer_;
     QTimer promotion_timer_;
     std::unique_ptr<Announcer> announcer_;
-    bool summary_said_ = false;
 };
 
 } // namespace tallaroo

@@ -115,6 +115,43 @@ Announcer::Announcer(QWidget* parent) : label_(new UnpaintedLabel(parent)) {
     announce_changes(label_);
 }
 
+namespace {
+
+// Runs its action once, the first time its window becomes the active one.
+class FirstActivation : public QObject {
+public:
+    FirstActivation(QWidget* window, std::function<void()> action)
+        : QObject(window), window_(window), action_(std::move(action)) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::ActivationChange &&
+            window_->isActiveWindow() && action_) {
+            window_->removeEventFilter(this);
+            const auto action = std::move(action_);
+            action_ = nullptr;
+            deleteLater();
+            action();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::function<void()> action_;
+};
+
+} // namespace
+
+void Announcer::say_once_active(QWidget* window, std::function<QString()> text) {
+    new FirstActivation(window, [this, text = std::move(text)] {
+        const QString said = text();
+        if (!said.isEmpty()) {
+            say(said);
+        }
+    });
+}
+
 void Announcer::say(const QString& text) {
     label_->hide();
     label_->setText(text);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QLabel;
 class QMenuBar;
@@ -25,6 +26,10 @@ class Announcer {
 public:
     explicit Announcer(QWidget* parent);
     void say(const QString& text);
+    // Says what text() gives (when it is not empty) once, the first time the window becomes
+    // active: a screen reader ignores a notification of a window not yet active, and does not
+    // speak the labels a window opens with.
+    void say_once_active(QWidget* window, std::function<QString()> text);
     QLabel* label() const { return label_; }
 
 private:
