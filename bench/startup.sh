@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Times the real program from process start to its splash screen mapped under Xvfb
-# (800 x 600, 96 dpi), and its peak memory then. Usage: bench/startup.sh [runs]
+# (800 x 600, 96 dpi), beside a bare Qt window (bench/startup/bare_window.cpp) started the same
+# way, the two runs interleaved so that both meet the same machine. Prints both medians, the
+# ratio of the game's to the bare window's, and the game's peak memory at the splash.
+# Usage: bench/startup.sh [runs]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${1:-20}"
 binary="$here/build/release/src/tallaroo"
-[ -x "$binary" ] || { echo "Build first: cmake --build --preset release" >&2; exit 1; }
+bare="$here/build/release/bench/tallaroo_bare_window"
+for program in "$binary" "$bare"; do
+  [ -x "$program" ] || { echo "Build first: cmake --build --preset release" >&2; exit 1; }
+done
 work="$(mktemp -d)"
 trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -19,12 +25,21 @@ for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sl
 cd "$work"
 export DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-"$work/map_time" "$binary" >/dev/null  # the first, cold run warms the caches
-for _ in $(seq "$runs"); do "$work/map_time" "$binary"; done | sort -n | awk '
-  { ms[NR] = $1; rss[NR] = $2 }
+# The first, cold runs warm the caches.
+"$work/map_time" "$binary" >/dev/null
+"$work/map_time" "$bare" >/dev/null
+for _ in $(seq "$runs"); do
+  echo "game $("$work/map_time" "$binary")"
+  echo "bare $("$work/map_time" "$bare")"
+done | sort -k2,2n | awk '
+  function median(list, n) { return n % 2 ? list[(n + 1) / 2] : (list[n / 2] + list[n / 2 + 1]) / 2 }
+  $1 == "game" { game[++g] = $2; if ($3 > rss) rss = $3 }
+  $1 == "bare" { bare[++b] = $2 }
   END {
-    med = ms[int((NR + 1) / 2)]; max_rss = 0
-    for (i = 1; i <= NR; i++) if (rss[i] > max_rss) max_rss = rss[i]
-    printf "start to splash mapped (warm, %d runs): median %.1f ms, min %.1f ms, max %.1f ms\n", NR, med, ms[1], ms[NR]
-    printf "peak RSS at the splash: %.1f MB\n", max_rss / 1024
+    gm = median(game, g); bm = median(bare, b)
+    printf "start to window mapped (warm, %d runs each, interleaved):\n", g
+    printf "  tallaroo splash: median %.1f ms, min %.1f ms, max %.1f ms\n", gm, game[1], game[g]
+    printf "  bare Qt window:  median %.1f ms, min %.1f ms, max %.1f ms\n", bm, bare[1], bare[b]
+    printf "  ratio: %.2f x the bare window\n", gm / bm
+    printf "peak RSS at the splash: %.1f MB\n", rss / 1024
   }'

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -109,7 +110,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tallaroo"));
     QApplication::setApplicationVersion(QString::fromLatin1(build_info::version));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(build_info::app_id));
-    QApplication::setWindowIcon(program_icon());
     apply_interface_fonts();
     install_accessibility();
 
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The sounds are loaded from the play folder.
+    // The sounds are read from the play folder, when the splash is up.
     QtClock clock;
     StdRandomSource random;
     QtSoundPlayer sound(std::vector<std::string>(all_sound_files.begin(), all_sound_files.end()));
@@ -136,5 +136,11 @@ int main(int argc, char** argv) {
     if (!shell.start()) {
         return 0;
     }
+    // What the splash does not need waits until it is on the screen: the icon's eight
+    // pictures, the sound server and the sound files.
+    QTimer::singleShot(0, &app, [&sound] {
+        QApplication::setWindowIcon(program_icon());
+        sound.prepare();
+    });
     return QApplication::exec();
 }

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -35,9 +36,6 @@ public:
 private:
     QElapsedTimer monotonic_;
 };
-
-// True when the system has a device to play sound on.
-bool audio_output_available();
 
 // Where the sound player sends its samples: the system's default audio output, or a
 // recording in tests.
@@ -65,18 +63,32 @@ private:
     std::unique_ptr<QBuffer> samples_;
 };
 
-// Reads the game's WAV files from the working folder once, at start, and plays them from
-// memory. A file that is missing or whose RIFF header does not hold up is skipped.
+// True when the system has a device to play sound on.
+bool audio_output_available();
+
+// The system's default audio output, or none when the system has no device to play on.
+std::unique_ptr<PcmOutput> open_default_audio_output();
+
+// Reads the game's WAV files from the working folder once and plays them from memory. A file
+// that is missing or whose RIFF header does not hold up is skipped.
 class QtSoundPlayer : public SoundPlayer {
 public:
-    // Plays on the default audio output. Without one it loads nothing and says so once in
+    using OutputOpener = std::function<std::unique_ptr<PcmOutput>()>;
+
+    // Opens its output and reads the files only when prepared, or at the first sound: asking
+    // the sound server for a device and reading half a megabyte of sound would otherwise
+    // hold back the first window. Without an output it loads nothing and says so once in
     // the log.
-    QtSoundPlayer(const std::vector<std::string>& file_names,
-                  bool has_audio_output = audio_output_available(), std::ostream& log = std::cerr);
+    explicit QtSoundPlayer(std::vector<std::string> file_names,
+                           OutputOpener open_output = open_default_audio_output,
+                           std::ostream& log = std::cerr);
+    // Plays on the given output, the files read at once.
     QtSoundPlayer(const std::vector<std::string>& file_names, std::unique_ptr<PcmOutput> output);
     ~QtSoundPlayer() override;
+    // Opens the output and reads the files, once; later calls do nothing.
+    void prepare();
     void play(const std::string& file_name) override;
-    bool loaded(const std::string& file_name) const;
+    bool loaded(const std::string& file_name);
     // True while the file's sound plays (until it ends or another sound cuts it off).
     bool playing(const std::string& file_name) const;
 
@@ -87,6 +99,9 @@ private:
     };
     void load(const std::vector<std::string>& file_names);
 
+    std::vector<std::string> pending_files_;
+    OutputOpener open_output_;
+    std::ostream* log_ = nullptr;
     std::unique_ptr<PcmOutput> output_;
     std::map<std::string, Sound> sounds_;
     std::string current_;

@@ -39,17 +39,16 @@ bool audio_output_available() {
     return !QMediaDevices::audioOutputs().isEmpty();
 }
 
-QtSoundPlayer::QtSoundPlayer(const std::vector<std::string>& file_names, bool has_audio_output,
-                             std::ostream& log) {
-    if (!has_audio_output) {
-        // Nothing could be heard; the sounds are not loaded, so the game runs silent without
-        // a warning for every sound.
-        log << "Tallaroo: no audio output device was found; the game plays without sound.\n";
-        return;
+std::unique_ptr<PcmOutput> open_default_audio_output() {
+    if (!audio_output_available()) {
+        return nullptr;
     }
-    output_ = std::make_unique<QtAudioOutput>();
-    load(file_names);
+    return std::make_unique<QtAudioOutput>();
 }
+
+QtSoundPlayer::QtSoundPlayer(std::vector<std::string> file_names, OutputOpener open_output,
+                             std::ostream& log)
+    : pending_files_(std::move(file_names)), open_output_(std::move(open_output)), log_(&log) {}
 
 QtSoundPlayer::QtSoundPlayer(const std::vector<std::string>& file_names,
                              std::unique_ptr<PcmOutput> output)
@@ -63,8 +62,26 @@ QtSoundPlayer::~QtSoundPlayer() {
     }
 }
 
+void QtSoundPlayer::prepare() {
+    if (!open_output_) {
+        return;
+    }
+    const OutputOpener open_output = std::move(open_output_);
+    open_output_ = nullptr;
+    output_ = open_output();
+    if (!output_) {
+        // Nothing could be heard; the sounds are not loaded, so the game runs silent without
+        // a warning for every sound.
+        *log_ << "Tallaroo: no audio output device was found; the game plays without sound.\n";
+        pending_files_.clear();
+        return;
+    }
+    load(pending_files_);
+    pending_files_.clear();
+}
+
 // The files are small (half a megabyte in all) and read here, on the calling thread, so a
-// sound is whole and playable from the moment the player exists.
+// sound is whole and playable from the moment the player is prepared.
 void QtSoundPlayer::load(const std::vector<std::string>& file_names) {
     for (const auto& name : file_names) {
         const auto bytes =
@@ -86,7 +103,8 @@ void QtSoundPlayer::load(const std::vector<std::string>& file_names) {
     }
 }
 
-bool QtSoundPlayer::loaded(const std::string& file_name) const {
+bool QtSoundPlayer::loaded(const std::string& file_name) {
+    prepare();
     return sounds_.count(file_name) != 0;
 }
 
@@ -95,6 +113,7 @@ bool QtSoundPlayer::playing(const std::string& file_name) const {
 }
 
 void QtSoundPlayer::play(const std::string& file_name) {
+    prepare();
     if (!output_) {
         return;
     }

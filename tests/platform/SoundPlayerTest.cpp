@@ -199,13 +199,50 @@ TEST(QtSoundPlayer, WithoutAnAudioOutputSaysSoOnceAndLoadsNothing) {
     folder.write("good.wav", wav(2205));
     folder.write("other.wav", wav(2205));
     std::ostringstream log;
-    QtSoundPlayer player({"good.wav", "other.wav"}, false, log);
+    QtSoundPlayer player(
+        {"good.wav", "other.wav"}, [] { return nullptr; }, log);
     EXPECT_FALSE(player.loaded("good.wav"));
     player.play("good.wav");
     player.play("other.wav");
     const std::string said = log.str();
     EXPECT_NE(said.find("no audio output"), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+// The first window must not wait for the sound server or the sound files: the player opens
+// its output and reads the files when it is prepared or first heard, and then only once.
+TEST(QtSoundPlayer, OpensItsOutputAndReadsTheFilesOnlyWhenFirstNeeded) {
+    const struct {
+        const char* name;
+        void (*first_need)(QtSoundPlayer&);
+    } needs[] = {
+        {"prepared", [](QtSoundPlayer& player) { player.prepare(); }},
+        {"played", [](QtSoundPlayer& player) { player.play("good.wav"); }},
+        {"asked what it holds", [](QtSoundPlayer& player) { (void)player.loaded("good.wav"); }},
+    };
+    for (const auto& need : needs) {
+        testing::TempFolder folder;
+        OutputLog output;
+        int opened = 0;
+        std::ostringstream log;
+        QtSoundPlayer player(
+            {"good.wav"},
+            [&]() -> std::unique_ptr<PcmOutput> {
+                ++opened;
+                return std::make_unique<RecordingOutput>(output);
+            },
+            log);
+        EXPECT_EQ(opened, 0) << need.name;
+        // Written after the player was made: it is read only when first needed.
+        folder.write("good.wav", wav(2205));
+        need.first_need(player);
+        player.prepare();
+        player.play("good.wav");
+        EXPECT_EQ(opened, 1) << need.name;
+        EXPECT_TRUE(player.loaded("good.wav")) << need.name;
+        EXPECT_TRUE(player.playing("good.wav")) << need.name;
+        EXPECT_EQ(log.str(), "") << need.name;
+    }
 }
 
 } // namespace

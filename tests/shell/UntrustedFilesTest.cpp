@@ -342,7 +342,9 @@ TEST_F(UntrustedFiles, ABrokenSoundIsSkippedAndTheOthersStillPlay) {
             rules = std::make_unique<FileAccessRules>();
         }
         std::ostringstream log;
-        QtSoundPlayer player({"good.wav", "tada.wav"}, true, log);
+        QtSoundPlayer player(
+            {"good.wav", "tada.wav"},
+            []() -> std::unique_ptr<PcmOutput> { return std::make_unique<QtAudioOutput>(); }, log);
         EXPECT_FALSE(player.loaded("good.wav")) << name_of(fault);
         EXPECT_TRUE(player.loaded("tada.wav")) << name_of(fault);
         player.play("good.wav");
