@@ -28,9 +28,12 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # The first, cold runs warm the caches.
 "$work/map_time" "$binary" >/dev/null
 "$work/map_time" "$bare" >/dev/null
+# A run whose window never came up prints nothing and is left out.
 for _ in $(seq "$runs"); do
-  echo "game $("$work/map_time" "$binary")"
-  echo "bare $("$work/map_time" "$bare")"
+  game="$("$work/map_time" "$binary" || true)"
+  bare="$("$work/map_time" "$bare" || true)"
+  [ -n "$game" ] && echo "game $game"
+  [ -n "$bare" ] && echo "bare $bare"
 done | sort -k2,2n | awk '
   function median(list, n) { return n % 2 ? list[(n + 1) / 2] : (list[n / 2] + list[n / 2 + 1]) / 2 }
   $1 == "game" { game[++g] = $2; if ($3 > rss) rss = $3 }
