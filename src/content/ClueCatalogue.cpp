@@ -1,6 +1,6 @@
 #include "ClueCatalogue.h"
 
-#include "FileText.h"
+#include "platform/ContentFiles.h"
 #include "state/GameState.h"
 
 #include <algorithm>
@@ -192,7 +192,7 @@ CatalogueLoad parse_clue_catalogue(GameState& state, std::string_view bytes) {
 }
 
 CatalogueLoad load_clue_catalogue(GameState& state, const std::string& file_name) {
-    const FileBytes file = read_whole_file(file_name, catalogue_size_limit);
+    const FileBytes file = read_content_file(file_name, catalogue_size_limit);
     if (!file.ok()) {
         CatalogueLoad result;
         result.file_status = file.status();

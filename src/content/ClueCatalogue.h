@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileText.h"
+#include "platform/FileText.h"
 
 #include <string>
 #include <string_view>

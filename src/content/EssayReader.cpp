@@ -1,6 +1,6 @@
 #include "EssayReader.h"
 
-#include "FileText.h"
+#include "platform/ContentFiles.h"
 
 namespace tallaroo {
 
@@ -18,7 +18,7 @@ std::string small_picture_name(int state_number) {
 
 std::string read_essay_text(int state_number) {
     // An essay that cannot be read, or is far past any essay's size, shows nothing.
-    const FileBytes file = read_whole_file(essay_file_name(state_number), essay_size_limit);
+    const FileBytes file = read_content_file(essay_file_name(state_number), essay_size_limit);
     return file.ok() ? file.text() : std::string();
 }
 

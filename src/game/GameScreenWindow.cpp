@@ -685,7 +685,7 @@ void GameScreenWindow::apply_picture(ClickLabel* picture, const PictureView& vie
     if (!view.file.empty()) {
         auto found = pictures_.find(view.file);
         if (found == pictures_.end()) {
-            found = pictures_.emplace(view.file, load_bitmap(view.file)).first;
+            found = pictures_.emplace(view.file, load_picture(view.file)).first;
         }
         pixmap = found->second;
     }

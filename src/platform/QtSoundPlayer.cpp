@@ -1,27 +1,22 @@
+#include "ContentFiles.h"
 #include "QtServices.h"
 #include "WavCheck.h"
 
 #include <QAudioDevice>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMediaDevices>
 
 namespace tallaroo {
 
 namespace {
 
-// Only a regular file of a sane size is read: opening a pipe would wait for a writer.
-std::optional<QByteArray> read_sound_file(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > static_cast<qint64>(sound_size_limit)) {
+// Only a regular file of a sane size is read, by the guarded reader: opening a pipe would
+// wait for a writer.
+std::optional<QByteArray> sound_bytes(const FileBytes& file) {
+    if (!file.ok()) {
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    return file.read(static_cast<qint64>(sound_size_limit) + 1);
+    return QByteArray(file.bytes().data(), static_cast<qsizetype>(file.bytes().size()));
 }
 
 std::string_view view_of(const QByteArray& bytes) {
@@ -31,7 +26,8 @@ std::string_view view_of(const QByteArray& bytes) {
 } // namespace
 
 bool wav_file_is_sound(const QString& path) {
-    const auto bytes = read_sound_file(path);
+    const auto bytes =
+        sound_bytes(read_whole_file(QFile::encodeName(path).toStdString(), sound_size_limit));
     return bytes && wav_bytes_are_sound(view_of(*bytes));
 }
 
@@ -84,8 +80,7 @@ void QtSoundPlayer::prepare() {
 // sound is whole and playable from the moment the player is prepared.
 void QtSoundPlayer::load(const std::vector<std::string>& file_names) {
     for (const auto& name : file_names) {
-        const auto bytes =
-            read_sound_file(QDir::current().absoluteFilePath(QString::fromStdString(name)));
+        const auto bytes = sound_bytes(read_content_file(name, sound_size_limit));
         if (!bytes) {
             continue;
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/FileText.h"
+#include "platform/FileText.h"
 
 #include <chrono>
 #include <cstdint>

@@ -48,7 +48,7 @@ SignInScreen::SignInScreen(ScreenContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Tallaroo"));
     setFixedSize(form_width, form_height);
 
-    background_ = load_bitmap("capital4.bmp");
+    background_ = load_picture("capital4.bmp");
     closing_by_program_ = false;
 
     const QFont heading = make_font(QStringLiteral("Times New Roman"), 16, true);

@@ -138,7 +138,7 @@ void StudyScreen::show_page() {
 
     const QString name = from_cp1252(page_.state_name);
     capsule_title_->setText(name);
-    image1_->setPixmap(load_bitmap(large_picture_name(page_.shown_state)));
+    image1_->setPixmap(load_picture(large_picture_name(page_.shown_state)));
     image1_->setAccessibleName(QStringLiteral("Picture of %1").arg(name));
     fact_list_rich_->setAccessibleName(QStringLiteral("Essay about %1").arg(name));
 

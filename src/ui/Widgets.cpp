@@ -1,5 +1,7 @@
 #include "Widgets.h"
 
+#include "platform/ContentFiles.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -131,10 +133,21 @@ int text_width_device_pixels(const QFont& font, const QString& text, const QWidg
     return static_cast<int>(std::ceil(metrics.horizontalAdvance(text) * ratio));
 }
 
-QPixmap load_bitmap(const std::string& file_name) {
-    QPixmap pixmap;
-    pixmap.load(QString::fromStdString(file_name));
-    return pixmap;
+QImage decode_picture(std::string_view bytes) {
+    QImage image;
+    if (!bytes.empty() && bytes.size() <= picture_size_limit) {
+        image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                           static_cast<int>(bytes.size()));
+    }
+    return image;
+}
+
+QPixmap load_picture(const std::string& file_name) {
+    const FileBytes file = read_content_file(file_name, picture_size_limit);
+    if (!file.ok()) {
+        return {};
+    }
+    return QPixmap::fromImage(decode_picture(file.bytes()));
 }
 
 } // namespace tallaroo

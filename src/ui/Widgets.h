@@ -4,9 +4,11 @@
 
 #include <QCursor>
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <string>
+#include <string_view>
 
 class QLabel;
 class QWidget;
@@ -46,7 +48,11 @@ double display_width_twips(const QScreen* screen);
 // Width of a label sized to its text, in device pixels.
 int text_width_device_pixels(const QFont& font, const QString& text, const QWidget* widget);
 
-// A bitmap of the working folder by bare name; null when missing or unreadable.
-QPixmap load_bitmap(const std::string& file_name);
+// A content picture by file name (see content_file), read through the guarded reader and
+// decoded from memory: null when it is missing, not a regular file, past picture_size_limit or
+// not a picture. Nothing the toolkit opens by name can wait on a pipe or read a device.
+QPixmap load_picture(const std::string& file_name);
+// Picture bytes already in memory; null when they are not a picture.
+QImage decode_picture(std::string_view bytes);
 
 } // namespace tallaroo

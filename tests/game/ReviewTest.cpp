@@ -1,6 +1,6 @@
 #include "GameTestSupport.h"
 #include "content/EssayReader.h"
-#include "content/FileText.h"
+#include "platform/FileText.h"
 #include "support/TempFolder.h"
 
 namespace tallaroo::testing {

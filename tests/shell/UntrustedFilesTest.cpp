@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace tallaroo {
 namespace {
@@ -38,7 +39,7 @@ void link_bundled_content(const TempFolder& folder) {
     }
 }
 
-enum class Fault { Missing, Unreadable, Folder, Empty, Truncated, Huge, Random };
+enum class Fault { Missing, Unreadable, Folder, Empty, Truncated, Huge, Random, Fifo };
 
 const char* name_of(Fault fault) {
     switch (fault) {
@@ -56,12 +57,14 @@ const char* name_of(Fault fault) {
         return "huge";
     case Fault::Random:
         return "random bytes";
+    case Fault::Fifo:
+        return "a FIFO";
     }
     return "";
 }
 
-constexpr Fault all_faults[] = {Fault::Missing, Fault::Empty,  Fault::Truncated, Fault::Huge,
-                                Fault::Random,  Fault::Folder, Fault::Unreadable};
+constexpr Fault all_faults[] = {Fault::Missing, Fault::Empty,  Fault::Truncated,  Fault::Huge,
+                                Fault::Random,  Fault::Folder, Fault::Unreadable, Fault::Fifo};
 
 std::string read_bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -105,6 +108,9 @@ void damage(const TempFolder& folder, const std::string& name, Fault fault) {
         folder.write(name, noise);
         break;
     }
+    case Fault::Fifo: // opened the plain way, it waits for a writer that never comes
+        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        break;
     }
 }
 
@@ -244,8 +250,8 @@ TEST_F(UntrustedFiles, AHistoryThatCannotBeReadIsReportedAndAnyOtherPlaysOn) {
             rules = std::make_unique<FileAccessRules>();
         }
         const bool started = here.start();
-        const bool must_stop =
-            fault == Fault::Unreadable || fault == Fault::Folder || fault == Fault::Huge;
+        const bool must_stop = fault == Fault::Unreadable || fault == Fault::Folder ||
+                               fault == Fault::Huge || fault == Fault::Fifo;
         EXPECT_EQ(started, !must_stop) << name_of(fault);
         if (must_stop) {
             ASSERT_EQ(fakes_here.messages.shown.size(), 1u) << name_of(fault);

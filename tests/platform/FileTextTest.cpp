@@ -1,4 +1,4 @@
-#include "content/FileText.h"
+#include "platform/FileText.h"
 
 #include "support/FileAccessRules.h"
 #include "support/TempFolder.h"
