@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -15,8 +16,28 @@ struct Plain {
     int level, subject, score;
 };
 
-// One line, as the file format reads: five comma-separated fields, two quoted texts and
-// three 16-bit integers, blanks allowed before fields and commas.
+// "MM-DD-YYYY", a day the calendar has.
+bool plain_date(std::string_view text) {
+    int month = 0;
+    int day = 0;
+    int year = 0;
+    if (text.size() != 10 ||
+        std::sscanf(std::string(text).c_str(), "%2d-%2d-%4d", &month, &day, &year) != 3) {
+        return false;
+    }
+    for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+        if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+    }
+    const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return year >= 1 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= days[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+// One line, as the file format reads: five comma-separated fields, two quoted texts (the
+// second a date) and three 16-bit integers, blanks allowed before fields and commas.
 bool plain_line(std::string_view line, Plain& out) {
     std::size_t pos = 0;
     auto blanks = [&] {
@@ -56,8 +77,8 @@ bool plain_line(std::string_view line, Plain& out) {
         return false;
     };
     std::string_view date;
-    if (!(quoted(out.name) && comma() && quoted(date) && comma() && integer(out.level) && comma() &&
-          integer(out.subject) && comma() && integer(out.score))) {
+    if (!(quoted(out.name) && comma() && quoted(date) && plain_date(date) && comma() &&
+          integer(out.level) && comma() && integer(out.subject) && comma() && integer(out.score))) {
         return false;
     }
     blanks();
@@ -72,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const HistoryRecords records = parse_records(bytes);
 
     std::vector<Plain> expected;
+    std::size_t unread = 0;
     std::size_t start = 0;
     while (start < bytes.size()) {
         auto end = bytes.find('\n', start);
@@ -83,10 +105,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Plain record{};
         if (!line.empty() && plain_line(line, record)) {
             expected.push_back(record);
+        } else if (!line.empty()) {
+            ++unread;
         }
         start = end + 1;
     }
-    if (records.size() != expected.size()) {
+    if (records.size() != expected.size() || records.unread_count() != unread) {
         __builtin_trap();
     }
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,25 +97,10 @@ int open_for_append(const std::string& file_name, bool sync, int& error) {
     return -1;
 }
 
-// An advisory lock on the whole file, given up when the descriptor closes. Waits a short
-// while for another player's append or read to finish.
 bool lock_file(int fd, int operation, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        if (::flock(fd, operation | LOCK_NB) == 0) {
-            return true;
-        }
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            // A file system without locks: one machine's processes are still serialised
-            // by the single-write appends.
-            return errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS;
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        const timespec pause{0, 2'000'000};
-        ::nanosleep(&pause, nullptr);
-    }
+    // A file system without locks: one machine's processes are still serialised by the
+    // single-write appends.
+    return lock_history(fd, operation == LOCK_EX, timeout) != LockOutcome::TimedOut;
 }
 
 class Descriptor {
@@ -156,6 +142,35 @@ void truncate_back(int fd, off_t size) {
 
 } // namespace
 
+// A lock on the whole file, given up when the descriptor closes. Waits a short while for
+// another player's append or read to finish.
+LockOutcome lock_history(int fd, bool exclusive, std::chrono::milliseconds timeout) {
+    const int operation = exclusive ? LOCK_EX : LOCK_SH;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (::flock(fd, operation | LOCK_NB) == 0) {
+            return LockOutcome::Held;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            return errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS
+                       ? LockOutcome::NotSupported
+                       : LockOutcome::TimedOut;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return LockOutcome::TimedOut;
+        }
+        const timespec pause{0, 2'000'000};
+        ::nanosleep(&pause, nullptr);
+    }
+}
+
+bool still_named(int fd, const std::string& file_name) {
+    struct stat open_file {};
+    struct stat named {};
+    return ::fstat(fd, &open_file) == 0 && ::stat(file_name.c_str(), &named) == 0 &&
+           open_file.st_dev == named.st_dev && open_file.st_ino == named.st_ino;
+}
+
 AppendResult append_record(const std::string& name, int level, int subject, int score,
                            const Date& today, const std::string& file_name,
                            const HistoryAccess& access) {
@@ -163,20 +178,31 @@ AppendResult append_record(const std::string& name, int level, int subject, int 
         return {AppendStatus::NameRefused};
     }
     int error = 0;
-    const Descriptor fd(open_for_append(file_name, access.sync, error));
-    if (fd.get() < 0) {
-        return {error == EISDIR ? AppendStatus::NotAFile : AppendStatus::CannotOpen, error};
+    std::optional<Descriptor> opened;
+    bool settled = false;
+    // A rewrite that held the lock meanwhile has put a new file in the old one's place.
+    for (int attempt = 0; attempt < reopen_attempts && !settled; ++attempt) {
+        opened.emplace(open_for_append(file_name, access.sync, error));
+        if (opened->get() < 0) {
+            return {error == EISDIR ? AppendStatus::NotAFile : AppendStatus::CannotOpen, error};
+        }
+        struct stat info {};
+        if (::fstat(opened->get(), &info) != 0) {
+            return {AppendStatus::CannotOpen, errno};
+        }
+        if (!S_ISREG(info.st_mode)) {
+            return {AppendStatus::NotAFile};
+        }
+        if (!lock_file(opened->get(), LOCK_EX, access.lock_timeout)) {
+            return {AppendStatus::Locked};
+        }
+        settled = still_named(opened->get(), file_name);
     }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) {
-        return {AppendStatus::CannotOpen, errno};
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return {AppendStatus::NotAFile};
-    }
-    if (!lock_file(fd.get(), LOCK_EX, access.lock_timeout)) {
+    if (!settled) {
         return {AppendStatus::Locked};
     }
+    const Descriptor& fd = *opened;
+    struct stat info {};
     // The length under the lock: what another process appended before is kept.
     if (::fstat(fd.get(), &info) != 0) {
         return {AppendStatus::WriteFailed, errno};
@@ -275,12 +301,14 @@ public:
     LineReader(const char* first, const char* last) : p_(first), end_(last) {}
 
     bool at_end() const { return p_ == end_; }
+    const char* position() const { return p_; }
 
     // The next line's record; false (and the line passed over) when it is not one.
     bool next(HistoryRecord& record) {
         std::string_view date;
-        if (quoted(record.name) && comma() && quoted(date) && comma() && integer(record.level) &&
-            comma() && integer(record.subject) && comma() && integer(record.score) && line_end()) {
+        if (quoted(record.name) && comma() && quoted(date) && day_of(date, record.date) &&
+            comma() && integer(record.level) && comma() && integer(record.subject) && comma() &&
+            integer(record.score) && line_end()) {
             return true;
         }
         skip_line();
@@ -288,6 +316,39 @@ public:
     }
 
 private:
+    // "MM-DD-YYYY", a day the calendar has.
+    static bool day_of(std::string_view text, RecordDate& out) {
+        if (text.size() != 10 || text[2] != '-' || text[5] != '-') {
+            return false;
+        }
+        int fields[3] = {0, 0, 0};
+        const int starts[3] = {0, 3, 6};
+        const int lengths[3] = {2, 2, 4};
+        for (int f = 0; f < 3; ++f) {
+            for (int i = 0; i < lengths[f]; ++i) {
+                const char c = text[static_cast<std::size_t>(starts[f] + i)];
+                if (c < '0' || c > '9') {
+                    return false;
+                }
+                fields[f] = fields[f] * 10 + (c - '0');
+            }
+        }
+        const int month = fields[0];
+        const int day = fields[1];
+        const int year = fields[2];
+        if (year < 1 || month < 1 || month > 12 || day < 1) {
+            return false;
+        }
+        static constexpr int month_days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+        if (day > month_days[month - 1] + (month == 2 && leap ? 1 : 0)) {
+            return false;
+        }
+        out = RecordDate{static_cast<std::int16_t>(year), static_cast<std::int8_t>(month),
+                         static_cast<std::int8_t>(day)};
+        return true;
+    }
+
     void skip_blanks() {
         while (*p_ == ' ') {
             ++p_;
@@ -543,7 +604,10 @@ private:
         LineReader reader(first, last);
         HistoryRecord record;
         while (!reader.at_end()) {
+            const char* start = reader.position();
+            ++line_number_;
             if (!reader.next(record)) {
+                unread(start, reader.position() - 1);
                 continue;
             }
             // Consecutive records mostly share their player.
@@ -555,10 +619,27 @@ private:
         }
     }
 
+    // A line that is not a record, its LF at end; an empty line is no record and no damage.
+    void unread(const char* start, const char* end) {
+        if (end > start && end[-1] == '\r') {
+            --end;
+        }
+        if (end == start) {
+            return;
+        }
+        ++result_.unread_count_;
+        if (result_.unread_lines_.size() < unread_lines_kept) {
+            const auto length =
+                std::min<std::size_t>(static_cast<std::size_t>(end - start), unread_text_limit);
+            result_.unread_lines_.push_back({line_number_, std::string(start, length)});
+        }
+    }
+
     HistoryRecords& result_;
     NameTable names_;
     std::string carry_;
     std::string_view last_name_;
+    std::size_t line_number_ = 0;
 };
 
 HistoryRecords parse_records(std::string_view bytes) {
@@ -571,18 +652,34 @@ HistoryRecords parse_records(std::string_view bytes) {
     return result;
 }
 
+bool parse_record_line(std::string_view line, HistoryRecord& record) {
+    if (line.empty() || line.back() != '\n') {
+        return false;
+    }
+    LineReader reader(line.data(), line.data() + line.size());
+    return reader.next(record);
+}
+
 HistoryRecords read_records(const std::string& file_name, const HistoryAccess& access) {
     FileStatus status = FileStatus::Ok;
-    const Descriptor fd(open_for_reading(file_name, status));
+    std::optional<Descriptor> opened;
+    // A rewrite may put a new file in the old one's place while this waits for the lock.
+    for (int attempt = 0; attempt < reopen_attempts; ++attempt) {
+        opened.emplace(open_for_reading(file_name, status));
+        if (opened->get() < 0) {
+            HistoryRecords result;
+            result.status_ = status;
+            return result;
+        }
+        if (!lock_file(opened->get(), LOCK_SH, access.lock_timeout)) {
+            return HistoryRecords(FileStatus::Locked);
+        }
+        if (still_named(opened->get(), file_name)) {
+            break;
+        }
+    }
+    const Descriptor& fd = *opened;
     HistoryRecords result;
-    if (fd.get() < 0) {
-        result.status_ = status;
-        return result;
-    }
-    if (!lock_file(fd.get(), LOCK_SH, access.lock_timeout)) {
-        result.status_ = FileStatus::Locked;
-        return result;
-    }
     struct stat info {};
     if (::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode) &&
         static_cast<unsigned long long>(info.st_size) <= history_size_limit) {

@@ -25,15 +25,32 @@ struct ScoreRecord {
     int score = 0;
 };
 
+// The day of a record, read from its "MM-DD-YYYY" field; always a day of the calendar.
+struct RecordDate {
+    std::int16_t year = 0;
+    std::int8_t month = 0;
+    std::int8_t day = 0;
+    friend auto operator<=>(const RecordDate&, const RecordDate&) = default;
+};
+
 // A record as read back. Its name points into the HistoryRecords that holds it, where every
-// distinct name is stored once: a long history names few players. No reader uses the date,
-// so it is checked and passed over.
+// distinct name is stored once: a long history names few players.
 struct HistoryRecord {
     std::string_view name;
     std::int16_t level = 0;
     std::int16_t subject = 0;
     std::int16_t score = 0;
+    RecordDate date;
 };
+
+// A line of the file that holds no record (damaged, or written by something else), kept to
+// be shown: its number counted from 1 and its first bytes.
+struct UnreadLine {
+    std::size_t number = 0;
+    std::string text; // CP-1252, without its line end, at most unread_text_limit bytes
+};
+inline constexpr std::size_t unread_text_limit = 120;
+inline constexpr std::size_t unread_lines_kept = 100;
 
 // How the history file is shared. Pupils of a classroom may play from one folder on a
 // network share, so every append and every whole read holds an advisory lock on the file.
@@ -63,6 +80,9 @@ public:
     const HistoryRecord& back() const { return records_.back(); }
     // Whether the file could be read; its records are empty otherwise.
     FileStatus status() const { return status_; }
+    // The lines that are neither a record nor empty: how many, and the first of them.
+    std::size_t unread_count() const { return unread_count_; }
+    const std::vector<UnreadLine>& unread_lines() const { return unread_lines_; }
 
 private:
     friend class RecordParser;
@@ -72,6 +92,8 @@ private:
     std::deque<std::string> texts_; // a deque never moves what it holds
     std::vector<HistoryRecord> records_;
     FileStatus status_ = FileStatus::Ok;
+    std::size_t unread_count_ = 0;
+    std::vector<UnreadLine> unread_lines_;
 };
 
 enum class AppendStatus {
@@ -126,11 +148,27 @@ void tell_if_unreadable(MessageBoxes& messages, const HistoryRecords& records,
                         const std::string& file_name = history_file_name);
 
 // Every good record in file order, read under the file's lock. Damaged or foreign lines are
-// skipped; a final line without its CR LF is read. status() tells a file that could not be
-// read.
+// counted and skipped; a final line without its CR LF is read. status() tells a file that
+// could not be read.
 HistoryRecords read_records(const std::string& file_name = history_file_name,
                             const HistoryAccess& access = {});
 HistoryRecords parse_records(std::string_view bytes);
+
+// One line as read_records reads it; the line must end with its LF. The record's name points
+// into the line. False when the line holds no record.
+bool parse_record_line(std::string_view line, HistoryRecord& record);
+
+// The advisory lock that every append, whole read and rewrite of the history takes, waiting
+// up to the timeout for another process to give it up.
+enum class LockOutcome { Held, NotSupported, TimedOut };
+LockOutcome lock_history(int fd, bool exclusive, std::chrono::milliseconds timeout);
+
+// True while the file name still leads to the open file: a rewrite puts a new file in the
+// place of the old one, and whoever waited for the old one's lock must open the new one.
+bool still_named(int fd, const std::string& file_name);
+// How often an append, a read or a rewrite opens the file again when a rewrite replaced it
+// while it waited: rewrites are a teacher's clicks, so a handful would do.
+inline constexpr int reopen_attempts = 100;
 
 // Creates the file when it is missing, then fills player_names with each distinct name once,
 // in order of first appearance (at most 501). Anything but Ok when the file can be neither

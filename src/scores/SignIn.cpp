@@ -6,9 +6,8 @@
 
 namespace tallaroo {
 
-namespace {
 // Letter case is folded on the characters themselves, so accented names compare too.
-std::u32string folded(const std::string& cp1252) {
+std::u32string name_key(std::string_view cp1252) {
     std::u32string text = cp1252_to_code_points(cp1252);
     for (char32_t& c : text) {
         if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
@@ -21,7 +20,6 @@ std::u32string folded(const std::string& cp1252) {
     }
     return text;
 }
-} // namespace
 
 NewNameVerdict judge_new_name(const std::optional<std::string>& cp1252_name,
                               const std::vector<std::string>& known_names) {
@@ -31,9 +29,9 @@ NewNameVerdict judge_new_name(const std::optional<std::string>& cp1252_name,
     if (!cp1252_name || !name_is_storable(*cp1252_name)) {
         return NewNameVerdict::Unstorable;
     }
-    const std::u32string typed = folded(*cp1252_name);
+    const std::u32string typed = name_key(*cp1252_name);
     for (const std::string& known : known_names) {
-        if (folded(known) == typed) {
+        if (name_key(known) == typed) {
             return NewNameVerdict::AlreadyKnown;
         }
     }

@@ -26,6 +26,10 @@ inline constexpr const char* listed_name_unstorable_message =
     "or a special symbol that the score history cannot store.  Please type your name as a new "
     "player, with letters, numbers, blanks and everyday punctuation.";
 
+// A name as the sign-in compares it with the names it knows: letter case folded, accents
+// and blanks kept. Two names with the same key belong to one player.
+std::u32string name_key(std::string_view cp1252_name);
+
 enum class NewNameVerdict { Accepted, Empty, Unstorable, AlreadyKnown };
 
 // Whether a typed name can start a new player. The name arrives as CP-1252 bytes, or as

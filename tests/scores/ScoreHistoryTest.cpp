@@ -67,6 +67,50 @@ TEST(ReadRecords, KeepsGoodLinesAndSkipsDamagedOnes) {
     EXPECT_EQ(records[2].score, -12);
 }
 
+TEST(ReadRecords, CountsAndListsTheLinesThatHoldNoRecord) {
+    TempFolder folder;
+    folder.write("tallaroo.txt", "\"Ann\",\"11-02-2000\",3,0,87\r\n"
+                                 "garbage line\r\n"
+                                 "\r\n"
+                                 "\n"
+                                 "\"Feb\",\"02-29-2001\",3,0,87\r\n"
+                                 "\"Leap\",\"02-29-2000\",3,0,87\r\n"
+                                 "\"Month\",\"13-01-2000\",3,0,87\r\n"
+                                 "\"Zero\",\"01-01-0000\",3,0,87\r\n"
+                                 "\"Short\",\"1-01-2000\",3,0,87\r\n"
+                                 "\"Letters\",\"ab-01-2000\",3,0,87\r\n"
+                                 "   \r\n"
+                                 "\"Torn\",\"11-0");
+    const auto records = read_records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].name, "Leap");
+    EXPECT_EQ(records[1].date, (RecordDate{2000, 2, 29}));
+    EXPECT_EQ(records[0].date, (RecordDate{2000, 11, 2}));
+    EXPECT_LT(records[1].date, records[0].date);
+    // Empty lines are neither records nor damage; a line of blanks is damage.
+    EXPECT_EQ(records.unread_count(), 8u);
+    ASSERT_EQ(records.unread_lines().size(), 8u);
+    const std::size_t numbers[] = {2, 5, 7, 8, 9, 10, 11, 12};
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(records.unread_lines()[i].number, numbers[i]) << i;
+    }
+    EXPECT_EQ(records.unread_lines()[0].text, "garbage line");
+    EXPECT_EQ(records.unread_lines()[7].text, "\"Torn\",\"11-0");
+}
+
+TEST(ReadRecords, KeepsTheFirstUnreadLinesShortAndCountsThemAll) {
+    std::string bytes;
+    for (int i = 0; i < 250; ++i) {
+        bytes += std::string(500, 'x') + "\r\n\"Ann\",\"11-02-2000\",3,0,87\r\n";
+    }
+    const auto records = parse_records(bytes);
+    EXPECT_EQ(records.size(), 250u);
+    EXPECT_EQ(records.unread_count(), 250u);
+    ASSERT_EQ(records.unread_lines().size(), unread_lines_kept);
+    EXPECT_EQ(records.unread_lines().back().number, 2 * unread_lines_kept - 1);
+    EXPECT_EQ(records.unread_lines().back().text.size(), unread_text_limit);
+}
+
 TEST(ReadRecords, ReadsBackWhatWasAppended) {
     TempFolder folder;
     const ScoreRecord written[] = {
