@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ScoreHistory.h"
-#include "content/FileText.h"
+#include "platform/FileText.h"
 
 #include <functional>
 #include <string>
