@@ -1,0 +1,37 @@
+#pragma once
+
+#include "GameView.h"
+
+#include <QPoint>
+#include <QStringList>
+
+class QWidget;
+
+namespace tallaroo {
+
+struct GameWidgets;
+
+// The keyboard on the board: the cards' focus stops (CardFocus) laid over the cards the view
+// shows, named for screen readers, in reading order for Tab, and moved by the arrow keys.
+class BoardFocus {
+public:
+    BoardFocus(GameWidgets& widgets, QWidget* board);
+
+    // Brings the focus stops in line with the rendered view; adds what the focused card's new
+    // state says to speech.
+    void apply(const GameView& view, QStringList& speech);
+    // The nearest card from card `from` in the arrow's direction takes the focus.
+    void move(int from, int dx, int dy);
+    // Where card `index`'s focus stop stands.
+    QPoint centre(int index) const;
+    // Whether card `index` still has a focus stop on the board.
+    bool on_board(int index) const;
+    // The card nearest to `was` takes the focus, after the focused card left the board.
+    void focus_nearest(const QPoint& was);
+
+private:
+    GameWidgets& w_;
+    QWidget* board_;
+};
+
+} // namespace tallaroo
