@@ -6,6 +6,8 @@ program's data files:
 
   data/statesclu_numb.txt   the clue catalogue
   data/statesN.txt          the essay of state N (N = 1..50)
+  data/picture_descriptions.txt  what a screen reader says for each state's picture, from
+                            content-src/descriptions.json (picture_descriptions.py)
 
 Both are CP-1252 text with CR LF line ends, in the exact layout the game reads.
 
@@ -565,6 +567,21 @@ def parse_only(values):
     return only
 
 
+def add_descriptions(report, states, args, whole):
+    """Checks the picture descriptions; their texts by state number, {} when there are none.
+
+    Only a build or check of the whole content needs them: a partial one goes without.
+    """
+    import picture_descriptions  # noqa: E402  (a sibling that imports this module)
+
+    path = args.descriptions or os.path.join(os.path.dirname(os.path.abspath(args.source)), "descriptions.json")
+    if not os.path.exists(path):
+        if whole:
+            report.error("descriptions.json", "missing: %s" % path)
+        return {}
+    return picture_descriptions.add_to_report(report, states, path)
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description="Build or check the state content in data/.")
     mode = parser.add_mutually_exclusive_group()
@@ -576,6 +593,8 @@ def main(argv=None):
     parser.add_argument("--quiet", action="store_true", help="leave out the per-state summary")
     parser.add_argument("--exceptions", help="with --check: the file of reasoned exceptions "
                         "(default content-src/check-exceptions.txt)")
+    parser.add_argument("--descriptions", help="the picture descriptions (default descriptions.json "
+                        "beside the folder of --source)")
     parser.add_argument("states", nargs="*", help="with --check: state numbers or files to check")
     args = parser.parse_args(argv)
 
@@ -583,6 +602,7 @@ def main(argv=None):
         parser.error("state numbers are only taken with --check")
     only = parse_only(args.states) if args.states else None
     report, states, rows, missing = check_all(args.source, only, quality=args.check, exceptions=args.exceptions)
+    descriptions = add_descriptions(report, states, args, whole=only is None and not missing and not args.partial)
 
     if args.check:
         print_report(report, rows, missing, args.quiet)
@@ -596,6 +616,10 @@ def main(argv=None):
         print("all %d states are needed (use --partial to build from what exists)" % STATE_COUNT)
         return 1
     files = build_files(states)
+    if descriptions:
+        import picture_descriptions  # noqa: E402  (a sibling that imports this module)
+
+        files[picture_descriptions.DATA_NAME] = picture_descriptions.data_file(descriptions)
 
     if args.verify:
         stale = []

@@ -610,8 +610,8 @@ void GameModel::clear_running_values() {
 
 void GameModel::update_time_bonus() {
     const auto elapsed = static_cast<float>(clock_.monotonic_seconds() - values_.round_start_time);
-    values_.time_bonus =
-        compute_time_bonus(screen_, state_.game_mode, elapsed, values_.wrong_tries);
+    values_.time_bonus = compute_time_bonus(screen_, state_.game_mode, elapsed, values_.wrong_tries,
+                                            state_.more_time);
     view_.time_status_bonus.text = "Time Bonus " + std::to_string(values_.time_bonus);
 }
 
@@ -710,7 +710,13 @@ void GameModel::timer1_tick() {
     if (count_marked_cards() < 2) {
         return;
     }
-    if (++values_.pair_ticks < judged_pair_ticks) {
+    // More time holds a judged pair in proportion, so that its verdict can be heard out; with
+    // no limit it stays until the next click clears it.
+    const int hold = judged_pair_ticks * more_time_factor(state_.more_time);
+    if (hold == 0) {
+        return;
+    }
+    if (++values_.pair_ticks < hold) {
         return;
     }
     values_.pair_ticks = 0;

@@ -35,12 +35,16 @@ TimeBonusRule time_bonus_rule(ScreenId screen, int game_mode) {
     }
 }
 
-int compute_time_bonus(ScreenId screen, int game_mode, float elapsed_seconds, int wrong_tries) {
+int compute_time_bonus(ScreenId screen, int game_mode, float elapsed_seconds, int wrong_tries,
+                       MoreTime more_time) {
     const TimeBonusRule rule = time_bonus_rule(screen, game_mode);
-    if (wrong_tries != 0 || !(elapsed_seconds < rule.limit_seconds)) {
+    // Dividing by 1 leaves a single exactly as it is, so Off is the bonus as it always was.
+    const int factor = more_time_factor(more_time);
+    const float counted = factor == 0 ? 0.0f : elapsed_seconds / static_cast<float>(factor);
+    if (wrong_tries != 0 || !(counted < rule.limit_seconds)) {
         return 0;
     }
-    const float remaining = static_cast<float>(rule.limit_seconds) - elapsed_seconds;
+    const float remaining = static_cast<float>(rule.limit_seconds) - counted;
     return round_half_even(rule.k * static_cast<double>(remaining));
 }
 

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "content/ClueCatalogue.h"
+#include "content/PictureDescriptions.h"
 #include "platform/Cp1252.h"
 #include "scores/ScoreHistory.h"
 #include "state/GameState.h"
@@ -84,6 +85,8 @@ StartupLoad load_game_state(GameState& state) {
         return result;
     }
     set_startup_defaults(state);
+    // Optional: without it the pictures are described by their cards alone.
+    load_picture_descriptions(state);
     const FileStatus history = read_player_names(state);
     if (history != FileStatus::Ok) {
         result.error_title = "Tallaroo cannot start";

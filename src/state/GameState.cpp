@@ -4,6 +4,43 @@
 
 namespace tallaroo {
 
+int more_time_factor(MoreTime setting) {
+    switch (setting) {
+    case MoreTime::Double:
+        return 2;
+    case MoreTime::Quadruple:
+        return 4;
+    case MoreTime::NoLimit:
+        return 0;
+    case MoreTime::Off:
+        break;
+    }
+    return 1;
+}
+
+const char* more_time_caption(MoreTime setting) {
+    switch (setting) {
+    case MoreTime::Double:
+        return "x2";
+    case MoreTime::Quadruple:
+        return "x4";
+    case MoreTime::NoLimit:
+        return "No limit";
+    case MoreTime::Off:
+        break;
+    }
+    return "Off";
+}
+
+MoreTime more_time_from_caption(const std::string& caption) {
+    for (const MoreTime setting : all_more_time_settings) {
+        if (caption == more_time_caption(setting)) {
+            return setting;
+        }
+    }
+    return MoreTime::Off;
+}
+
 void clear_state_used(GameState& state) {
     for (int n = 1; n <= state.state_count && n <= max_states; ++n) {
         state.state_used[n] = false;

@@ -11,6 +11,17 @@ constexpr int max_regions = 7;
 constexpr int max_clues = 40; // clue lines per state, zany lines included
 constexpr int max_players = 501;
 
+// How much the game stretches its time bonus and the waits a player must answer within.
+enum class MoreTime { Off, Double, Quadruple, NoLimit };
+inline constexpr std::array<MoreTime, 4> all_more_time_settings{
+    MoreTime::Off, MoreTime::Double, MoreTime::Quadruple, MoreTime::NoLimit};
+// 1, 2 or 4; 0 for no limit.
+int more_time_factor(MoreTime setting);
+// "Off", "x2", "x4", "No limit": the setting's caption and its stored value.
+const char* more_time_caption(MoreTime setting);
+// The setting a caption names; Off for anything else.
+MoreTime more_time_from_caption(const std::string& caption);
+
 // The one record every screen shares. Per-state tables have an unused slot 0; clue tables
 // are indexed [state][clue] with clue numbers from 1. All texts are CP-1252 bytes.
 struct GameState {
@@ -27,6 +38,8 @@ struct GameState {
     // [state][pair 1 or 2]
     std::array<std::array<std::string, 3>, max_states + 1> zany_question{};
     std::array<std::array<std::string, 3>, max_states + 1> zany_answer{};
+    // What a screen reader says for each state's picture; empty when the content has none.
+    std::array<std::string, max_states + 1> picture_description{};
 
     // Players.
     std::vector<std::string> player_names; // player_count is its size
@@ -46,6 +59,8 @@ struct GameState {
     bool switching_screens = false;
     int last_game_score = 0;
     int help_topic = 0;
+    // The signed-in player's "More time" setting for the game's timed steps.
+    MoreTime more_time = MoreTime::Off;
 
     int player_count() const { return static_cast<int>(player_names.size()); }
 };

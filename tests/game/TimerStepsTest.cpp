@@ -80,6 +80,53 @@ TEST(TimerSteps, JudgedPairsStayTwentyTicks) {
     }
 }
 
+TEST(TimerSteps, MoreTimeHoldsJudgedPairsInProportion) {
+    const struct {
+        MoreTime more_time;
+        int hold; // 0: until the next click
+    } cases[] = {{MoreTime::Off, 20},
+                 {MoreTime::Double, 40},
+                 {MoreTime::Quadruple, 80},
+                 {MoreTime::NoLimit, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(more_time_caption(c.more_time));
+        GameDriver d(ScreenId::ThreeObject, 3, 1);
+        d.state.more_time = c.more_time;
+        d.open();
+        d.mismatch();
+        const int wrong = d.card_a(2);
+        if (c.hold == 0) {
+            d.tick1(1000);
+            EXPECT_EQ(d.card(wrong).look, CardLook::Wrong);
+            d.match(3); // the next click clears the pair it judged
+            EXPECT_EQ(d.card(wrong).look, CardLook::Idle);
+            continue;
+        }
+        d.tick1(c.hold - 1);
+        EXPECT_EQ(d.card(wrong).look, CardLook::Wrong);
+        d.tick1();
+        EXPECT_EQ(d.card(wrong).look, CardLook::Idle);
+    }
+}
+
+TEST(TimerSteps, MoreTimeEarnsABonusAtAPersonsPace) {
+    // Level 1 played from speech: 16.6 s for the round earns nothing with Off, 33 with x4.
+    for (const auto& [more_time, expected] :
+         {std::pair{MoreTime::Off, 0}, std::pair{MoreTime::Quadruple, 33}}) {
+        SCOPED_TRACE(more_time_caption(more_time));
+        GameDriver d(ScreenId::ThreeObject, 1, 1);
+        d.state.more_time = more_time;
+        d.open();
+        d.match(1);
+        d.match(2);
+        d.clock.advance(16.6);
+        d.tick2();
+        d.match(3);
+        EXPECT_EQ(d.values().time_bonus, expected);
+        EXPECT_EQ(d.values().round_score, 100 + expected);
+    }
+}
+
 TEST(TimerSteps, PairTicksCarryOverWhenAClickClearsAPairFirst) {
     GameDriver d(ScreenId::ThreeObject, 3, 1);
     d.open();

@@ -163,7 +163,7 @@ class InstalledProgram(unittest.TestCase):
 
     def test_installs_the_content_and_what_a_desktop_needs(self):
         content = sorted(os.listdir(self.content()))
-        expected = sorted(["statesclu_numb.txt", "capital4.bmp"]
+        expected = sorted(["statesclu_numb.txt", "capital4.bmp", "picture_descriptions.txt"]
                           + [f"states{n}.txt" for n in range(1, 51)]
                           + [f"{n}_lrd.bmp" for n in range(1, 51)]
                           + [f"{n}_srd.bmp" for n in range(1, 51)]
