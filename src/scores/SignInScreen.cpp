@@ -1,5 +1,6 @@
 #include "SignInScreen.h"
 
+#include "PlayerSettings.h"
 #include "ScoreHistory.h"
 #include "SignIn.h"
 #include "content/Sounds.h"
@@ -9,6 +10,7 @@
 #include "ui/Widgets.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +90,23 @@ SignInScreen::SignInScreen(ScreenContext& context, QWidget* parent)
     exit_button->setObjectName(QStringLiteral("exit_command"));
     exit_button->setGeometry(40, 418, 80, 30);
 
+    // Every player passes this screen, returning players too, so the setting is offered here;
+    // it shows the stored setting of the player picked in the list.
+    auto* more_time_label = text_label(this, "more_time_label", QStringLiteral("More time:"), hint,
+                                       QRect(136, 420, 82, 26), Qt::AlignRight | Qt::AlignVCenter);
+    more_time_box_ = new QComboBox(this);
+    more_time_box_->setObjectName(QStringLiteral("more_time_box"));
+    more_time_box_->setAccessibleName(QStringLiteral("More time"));
+    more_time_box_->setAccessibleDescription(
+        QStringLiteral("Stretches the game's time bonus: Off, x2, x4 or No limit"));
+    more_time_box_->setFont(entry);
+    for (const MoreTime setting : all_more_time_settings) {
+        more_time_box_->addItem(QString::fromLatin1(more_time_caption(setting)),
+                                static_cast<int>(setting));
+    }
+    more_time_box_->setGeometry(222, 419, 104, 28);
+    more_time_label->setBuddy(more_time_box_);
+
     auto* hand_icon = new_label(this);
     hand_icon->setObjectName(QStringLiteral("hand_icon_image"));
     hand_icon->setAccessibleName(QStringLiteral("Hand pointer"));
@@ -98,7 +117,8 @@ SignInScreen::SignInScreen(ScreenContext& context, QWidget* parent)
 
     setTabOrder(name_box_, ok_button_);
     setTabOrder(ok_button_, name_list_);
-    setTabOrder(name_list_, exit_button);
+    setTabOrder(name_list_, more_time_box_);
+    setTabOrder(more_time_box_, exit_button);
     centre_on_screen(this);
 
     // Alphabetical without regard to letter case, as a reader of the list expects. Each
@@ -124,6 +144,15 @@ SignInScreen::SignInScreen(ScreenContext& context, QWidget* parent)
     connect(name_list_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem*) { sign_in_known_player(); });
     name_list_->installEventFilter(this);
+    connect(name_list_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item == nullptr) {
+            return;
+        }
+        const QByteArray bytes = item->data(Qt::UserRole).toByteArray();
+        const MoreTime stored =
+            read_more_time(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        more_time_box_->setCurrentIndex(more_time_box_->findData(static_cast<int>(stored)));
+    });
     connect(exit_button, &QPushButton::clicked, this, &SignInScreen::exit_clicked);
 }
 
@@ -162,6 +191,7 @@ void SignInScreen::sign_in_new_player() {
     }
     play_sound(context_.state, context_.services.sound, sound_sign_in);
     sign_in(context_.state, *typed);
+    keep_more_time();
     finish_sign_in_to(ScreenId::Welcome);
 }
 
@@ -180,6 +210,7 @@ void SignInScreen::sign_in_known_player() {
     }
     play_sound(context_.state, context_.services.sound, sound_sign_in);
     sign_in(context_.state, name);
+    keep_more_time();
     const HistoryRecords records = read_records();
     // Without the records the player starts where the defaults stand.
     tell_if_unreadable(context_.services.messages, records);
@@ -191,6 +222,13 @@ void SignInScreen::finish_sign_in_to(ScreenId next) {
     closing_by_program_ = true;
     close();
     context_.navigator.open(next);
+}
+
+void SignInScreen::keep_more_time() {
+    const auto setting = static_cast<MoreTime>(more_time_box_->currentData().toInt());
+    context_.state.more_time = setting;
+    // A setting that cannot be stored still holds for this run.
+    write_more_time(context_.state.player_name, setting);
 }
 
 void SignInScreen::exit_clicked() {

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -34,12 +35,15 @@ private:
     void refuse(const char* text, const char* title);
     void exit_clicked();
     void finish_sign_in_to(ScreenId next);
+    // The player's "More time" as the box shows it, into the game state and his settings.
+    void keep_more_time();
 
     ScreenContext& context_;
     QPixmap background_;
     QLineEdit* name_box_ = nullptr;
     QPushButton* ok_button_ = nullptr;
     QListWidget* name_list_ = nullptr;
+    QComboBox* more_time_box_ = nullptr;
     bool closing_by_program_ = false;
 };
 

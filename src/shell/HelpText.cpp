@@ -56,7 +56,26 @@ const char* const instructions_after_study =
     "\n"
     "Important! When a clue is new to you, read the paragraph of the essay that explains it. "
     "The review screen shows that sentence in bold. A fact you have read about in its story "
-    "is a fact you will remember.";
+    "is a fact you will remember.\n"
+    "\n"
+    "Playing by keyboard and with a screen reader\n"
+    "\n"
+    "Every screen plays without a mouse. Tab and Shift+Tab go from control to control, the "
+    "arrow keys move through the cards and the IQ Test's answers, and Enter or Space does what "
+    "a click does. F10 or a tap of Alt opens the menus, and F1 opens the help for the screen "
+    "you are on. A frame shows where the keyboard is.\n"
+    "\n"
+    "A screen reader such as Orca reads each card aloud. A picture card is read as \"Picture\" "
+    "and what the map shows: where the state lies, its shape, its coasts and lakes, how many "
+    "states it borders and where its capital is, without its name, so you can match it by "
+    "ear. Once matched, the card says its state too. In the IQ Test, type the first letters "
+    "of a state to reach its answer. The review names each essay by its state and says the "
+    "sentence that is in bold.\n"
+    "\n"
+    "If the Time Bonus runs out before you can answer, choose \"More time\" on the sign-in "
+    "screen before you sign in: x2 or x4 gives you two or four times as long, and \"No "
+    "limit\" keeps the whole bonus while you think. Tallaroo remembers your choice for your "
+    "name.";
 
 // The study level shows one state to a page; its button's caption is the study screen's own.
 std::string instructions_text() {
@@ -121,6 +140,11 @@ std::string scoring_text() {
            "\n"
            "Any wrong answer cancels the Time Bonus for that round, so take care as well as "
            "hurrying!\n"
+           "\n"
+           "With \"More time\" (on the sign-in screen) the bonus starts just as high but drops "
+           "more slowly: x2 and x4 make it last two or four times as long, and \"No limit\" keeps "
+           "it at its start until a wrong answer. Two judged cards also stay on the board that "
+           "much longer.\n"
            "\n"
            "The Zany Clue Bonus is worth " +
            zany +

@@ -1,5 +1,6 @@
 #include "scores/SignInScreen.h"
 
+#include "scores/PlayerSettings.h"
 #include "scores/ScoreHistory.h"
 #include "scores/SignIn.h"
 #include "shell/LabelFit.h"
@@ -8,6 +9,8 @@
 #include "support/TempFolder.h"
 #include "ui/ScreenContext.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
 #include <QListWidget>
@@ -109,6 +112,7 @@ struct SignInScreenTest : ::testing::Test {
     QPushButton* ok() const { return form->findChild<QPushButton*>("ok_button"); }
     QListWidget* list() const { return form->findChild<QListWidget*>("player_name_list"); }
     QPushButton* exit() const { return form->findChild<QPushButton*>("exit_command"); }
+    QComboBox* more_time() const { return form->findChild<QComboBox*>("more_time_box"); }
     std::string last_message() const {
         return fakes.messages.shown.empty() ? "" : fakes.messages.shown.back().text;
     }
@@ -287,6 +291,51 @@ TEST_F(SignInScreenTest, ReturningPlayerAtTheStudyLevelOpensTheStudyScreen) {
     QTest::keyClick(list(), Qt::Key_Enter);
     EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::Study});
     EXPECT_EQ(context.state.greeting_name, "Cy");
+}
+
+TEST_F(SignInScreenTest, MoreTimeShowsEachListedPlayersSettingAndKeepsTheOneSignedInWith) {
+    ASSERT_TRUE(write_more_time("Bo", MoreTime::Quadruple));
+    open(three_players);
+    ASSERT_NE(more_time(), nullptr);
+    EXPECT_EQ(more_time()->accessibleName(), QStringLiteral("More time"));
+    EXPECT_EQ(more_time()->currentText(), QStringLiteral("Off"));
+    QStringList captions;
+    for (int i = 0; i < more_time()->count(); ++i) {
+        captions << more_time()->itemText(i);
+    }
+    EXPECT_EQ(captions, (QStringList{"Off", "x2", "x4", "No limit"}));
+
+    list()->setCurrentRow(1); // Bo
+    EXPECT_EQ(more_time()->currentText(), QStringLiteral("x4"));
+    list()->setCurrentRow(0); // Ann Lee, never set
+    EXPECT_EQ(more_time()->currentText(), QStringLiteral("Off"));
+    more_time()->setCurrentIndex(3);
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_EQ(context.state.more_time, MoreTime::NoLimit);
+    EXPECT_EQ(read_more_time("Ann Lee"), MoreTime::NoLimit);
+    EXPECT_EQ(read_more_time("Bo"), MoreTime::Quadruple);
+    // The history's records stay as they were.
+    EXPECT_EQ(folder.read(history_file_name), three_players);
+}
+
+TEST_F(SignInScreenTest, ANewPlayerChoosesMoreTimeByKeysBeforeSigningIn) {
+    open();
+    QApplication::setActiveWindow(form.get());
+    box()->setFocus();
+    QTest::keyClicks(box(), "Cy");
+    // Tab from the name box: OK (enabled by typing), the list, then the setting.
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), more_time());
+    QTest::keyClick(more_time(), Qt::Key_Down);
+    QTest::keyClick(more_time(), Qt::Key_Down);
+    EXPECT_EQ(more_time()->currentText(), QStringLiteral("x4"));
+    ok()->click();
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::Welcome});
+    EXPECT_EQ(context.state.more_time, MoreTime::Quadruple);
+    EXPECT_EQ(read_more_time("Cy"), MoreTime::Quadruple);
+    QApplication::setActiveWindow(nullptr);
 }
 
 TEST_F(SignInScreenTest, EnterInTheListWithoutASelectionDoesNothing) {
