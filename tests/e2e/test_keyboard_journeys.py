@@ -29,8 +29,8 @@ class SignInAndQuit(unittest.TestCase):
         with atspi_stack.Stack(BINARY, DATA) as stack:
             stack.window("Tallaroo")
             stack.wait_focus("Your name")
-            # Your name -> OK (disabled, skipped) -> the list -> Exit
-            stack.key("Tab", "Tab")
+            # Your name -> OK (disabled, skipped) -> the list -> More time -> Exit
+            stack.key("Tab", "Tab", "Tab")
             stack.wait_focus("Exit")
             stack.key("space")
             question = stack.window("Quit?")
