@@ -64,8 +64,9 @@ struct BenchGame {
     Silence sound;
     NoPrinter printer;
     AlwaysYes messages;
+    MemorySettings settings;
     BenchNavigator navigator;
-    ScreenContext context{Services{clock, random, sound, printer, messages}, navigator};
+    ScreenContext context{Services{clock, random, sound, printer, messages, settings}, navigator};
     bool ready = false;
 
     BenchGame() {

@@ -107,8 +107,9 @@ void BM_OpenIqQuestionScreen(benchmark::State& run) {
     NoSound sound;
     NoPrinter printer;
     NoMessages messages;
+    MemorySettings settings;
     NoNavigator navigator;
-    ScreenContext context(Services{clock, random, sound, printer, messages}, navigator);
+    ScreenContext context(Services{clock, random, sound, printer, messages, settings}, navigator);
     IqTestSession session;
     context.state = full_catalogue();
     context.state.subject_index = 0;

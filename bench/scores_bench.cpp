@@ -89,7 +89,8 @@ void BM_OpenScoreSummary(benchmark::State& s) {
     Quiet quiet;
     StillClock clock;
     StdRandomSource random;
-    ScreenContext context(Services{clock, random, quiet, quiet, quiet}, quiet);
+    MemorySettings settings;
+    ScreenContext context(Services{clock, random, quiet, quiet, quiet, settings}, quiet);
     context.state.player_name = "Pat Tester";
     context.state.level_number = 3;
     context.state.subject_name = "All States";

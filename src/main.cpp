@@ -125,8 +125,9 @@ int main(int argc, char** argv) {
     StdRandomSource random;
     QtSoundPlayer sound(std::vector<std::string>(all_sound_files.begin(), all_sound_files.end()));
     QtPrinter printer;
+    QtSettings settings;
 
-    App shell(Services{clock, random, sound, printer, messages});
+    App shell(Services{clock, random, sound, printer, messages, settings});
     if (command.report_screens) {
         shell.report_screens_to([](const QString& screen) {
             std::printf("%s\n", screen.toLocal8Bit().constData());

@@ -1,6 +1,7 @@
 #include "QtServices.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -34,7 +35,7 @@ void keep_lines_whole(QMessageBox& box) {
 
 std::unique_ptr<QMessageBox> make_message_box(const std::string& text, const std::string& title,
                                               MessageIcon icon, MessageButtons buttons,
-                                              MessageAnswer default_button) {
+                                              MessageAnswer default_button, bool put_away_box) {
     auto owned = std::make_unique<QMessageBox>(QApplication::activeWindow());
     QMessageBox& box = *owned;
     box.setWindowTitle(QString::fromStdString(title));
@@ -66,6 +67,9 @@ std::unique_ptr<QMessageBox> make_message_box(const std::string& text, const std
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
     }
+    if (put_away_box) {
+        box.setCheckBox(new QCheckBox(QString::fromLatin1(put_away_caption)));
+    }
     keep_lines_whole(box);
     return owned;
 }
@@ -76,6 +80,19 @@ MessageAnswer QtMessageBoxes::show(const std::string& text, const std::string& t
     const std::unique_ptr<QMessageBox> box =
         make_message_box(text, title, icon, buttons, default_button);
     const int answer = box->exec();
+    if (buttons == MessageButtons::Ok) {
+        return MessageAnswer::Ok;
+    }
+    return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+MessageAnswer QtMessageBoxes::show_with_put_away(const std::string& text, const std::string& title,
+                                                 MessageIcon icon, MessageButtons buttons,
+                                                 MessageAnswer default_button, bool& put_away) {
+    const std::unique_ptr<QMessageBox> box =
+        make_message_box(text, title, icon, buttons, default_button, true);
+    const int answer = box->exec();
+    put_away = box->checkBox() != nullptr && box->checkBox()->isChecked();
     if (buttons == MessageButtons::Ok) {
         return MessageAnswer::Ok;
     }

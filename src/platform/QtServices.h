@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "MessageBoxes.h"
 #include "Printer.h"
+#include "Settings.h"
 #include "SoundPlayer.h"
 #include "WavCheck.h"
 
@@ -23,6 +24,7 @@ class QBuffer;
 class QWidget;
 
 class QMessageBox;
+class QSettings;
 
 namespace tallaroo {
 
@@ -129,14 +131,41 @@ private:
 
 // The box QtMessageBoxes shows, built but not yet shown; the texts are plain text, never
 // markup, and each of their lines stays whole.
+// With `put_away_box`, the box also holds the "Do not show this again" check box.
 std::unique_ptr<QMessageBox> make_message_box(const std::string& text, const std::string& title,
                                               MessageIcon icon, MessageButtons buttons,
-                                              MessageAnswer default_button);
+                                              MessageAnswer default_button,
+                                              bool put_away_box = false);
 
 class QtMessageBoxes : public MessageBoxes {
 public:
     MessageAnswer show(const std::string& text, const std::string& title, MessageIcon icon,
                        MessageButtons buttons, MessageAnswer default_button) override;
+    MessageAnswer show_with_put_away(const std::string& text, const std::string& title,
+                                     MessageIcon icon, MessageButtons buttons,
+                                     MessageAnswer default_button, bool& put_away) override;
 };
+
+// The player's settings in an INI file of their own configuration folder. A file that is not
+// a plain file of this user's (a link, a FIFO, a device, another user's), or that is larger
+// than any settings file this program writes, is neither read nor written: the run starts
+// from the defaults and keeps its choices in memory.
+class QtSettings : public Settings {
+public:
+    // The default place: tallaroo/tallaroo.conf in the user's configuration folder.
+    QtSettings();
+    explicit QtSettings(const QString& file);
+    ~QtSettings() override;
+    std::optional<std::string> value(const std::string& key) const override;
+    void set_value(const std::string& key, const std::string& value) override;
+    // False when the file was refused and the choices last for this run only.
+    bool kept_on_disk() const { return file_ != nullptr; }
+
+private:
+    std::unique_ptr<QSettings> file_;
+    MemorySettings in_memory_;
+};
+
+inline constexpr long long largest_settings_file = 64 * 1024;
 
 } // namespace tallaroo

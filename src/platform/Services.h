@@ -4,6 +4,7 @@
 #include "MessageBoxes.h"
 #include "Printer.h"
 #include "RandomSource.h"
+#include "Settings.h"
 #include "SoundPlayer.h"
 
 namespace tallaroo {
@@ -15,6 +16,7 @@ struct Services {
     SoundPlayer& sound;
     Printer& printer;
     MessageBoxes& messages;
+    Settings& settings;
 };
 
 } // namespace tallaroo

@@ -51,6 +51,12 @@ const std::string& font_message_text() {
     return text;
 }
 
+std::string put_away_key(StartupMessage message, int width_pixels, int height_pixels, int dpi) {
+    const char* name = message == StartupMessage::Display ? "display" : "font";
+    return std::string("startup/") + name + "_message_put_away/" + std::to_string(width_pixels) +
+           "x" + std::to_string(height_pixels) + "@" + std::to_string(dpi);
+}
+
 namespace {
 
 // Files are opened by bare name, so the play folder is the working folder.

@@ -16,6 +16,12 @@ bool font_needs_warning(int font_test_width_pixels);
 const std::string& display_message_text();
 const std::string& font_message_text();
 
+enum class StartupMessage { Display, Font };
+// The settings key that remembers a start-up message put away by "Do not show this again":
+// one per message and per display, by its size in device pixels and its dots per inch, so
+// that another display (or the same at another dpi) asks again.
+std::string put_away_key(StartupMessage message, int width_pixels, int height_pixels, int dpi);
+
 struct StartupLoad {
     bool ok = false;
     std::string error_title;

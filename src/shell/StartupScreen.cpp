@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QScreen>
+#include <cmath>
 
 // Resources of a static library are registered by hand, once.
 static void register_shell_resources() {
@@ -111,14 +113,35 @@ int StartupScreen::font_test_width() const {
 
 bool StartupScreen::run_opening_steps() {
     auto& messages = context_.services.messages;
-    auto ask = [&](const std::string& text) {
-        return messages.show(text, startup_message_title, MessageIcon::Warning,
-                             MessageButtons::YesNo, MessageAnswer::Yes) == MessageAnswer::Yes;
+    Settings& settings = context_.services.settings;
+    const QScreen* display = screen();
+    const double ratio = display != nullptr ? display->devicePixelRatio() : 1.0;
+    const QSize pixels = display != nullptr ? display->geometry().size() * ratio : QSize();
+    const int dpi = display != nullptr
+                        ? static_cast<int>(std::lround(display->logicalDotsPerInchX() * ratio))
+                        : 0;
+    // A message the player put away on this display goes on as Yes would; the box remembers
+    // only a Yes, since No ends the program to change the display.
+    auto ask = [&](StartupMessage message, const std::string& text) {
+        const std::string key = put_away_key(message, pixels.width(), pixels.height(), dpi);
+        if (settings.value(key) == "yes") {
+            return true;
+        }
+        bool put_away = false;
+        const bool yes =
+            messages.show_with_put_away(text, startup_message_title, MessageIcon::Warning,
+                                        MessageButtons::YesNo, MessageAnswer::Yes,
+                                        put_away) == MessageAnswer::Yes;
+        if (yes && put_away) {
+            settings.set_value(key, "yes");
+        }
+        return yes;
     };
-    if (display_needs_warning(display_width_twips(screen())) && !ask(display_message_text())) {
+    if (display_needs_warning(display_width_twips(display)) &&
+        !ask(StartupMessage::Display, display_message_text())) {
         return false;
     }
-    if (font_needs_warning(font_test_width()) && !ask(font_message_text())) {
+    if (font_needs_warning(font_test_width()) && !ask(StartupMessage::Font, font_message_text())) {
         return false;
     }
     const StartupLoad load = load_game_state(context_.state);

@@ -4,8 +4,10 @@
 #include "shell/Startup.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -40,6 +42,20 @@ TEST(StartupMessageBox, ShowsMarkupAsPlainText) {
     const auto box = make_message_box("<b>bold</b> &amp; <img src=capital4.bmp>", "Name",
                                       MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok);
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
+}
+
+TEST(StartupMessageBox, OffersTheDesktopsDoNotShowThisAgainBoxUnticked) {
+    const auto box =
+        make_message_box(display_message_text(), startup_message_title, MessageIcon::Warning,
+                         MessageButtons::YesNo, MessageAnswer::Yes, true);
+    ASSERT_NE(box->checkBox(), nullptr);
+    EXPECT_EQ(box->checkBox()->text(), QStringLiteral("Do not show this again"));
+    EXPECT_FALSE(box->checkBox()->isChecked());
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+    EXPECT_EQ(box->text(), QString::fromStdString(display_message_text()));
+    const auto plain = make_message_box("Quit?", "Tallaroo", MessageIcon::Question,
+                                        MessageButtons::YesNo, MessageAnswer::No);
+    EXPECT_EQ(plain->checkBox(), nullptr);
 }
 
 } // namespace

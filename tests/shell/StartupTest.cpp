@@ -119,5 +119,71 @@ TEST_F(StartupFixture, AnsweringNoEndsBeforeAnythingIsRead) {
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "tallaroo.txt"));
 }
 
+TEST(StartupChecks, PutAwayMessagesAreRememberedPerMessageAndDisplay) {
+    EXPECT_EQ(put_away_key(StartupMessage::Display, 1920, 1080, 96),
+              "startup/display_message_put_away/1920x1080@96");
+    EXPECT_EQ(put_away_key(StartupMessage::Font, 1920, 1080, 120),
+              "startup/font_message_put_away/1920x1080@120");
+    EXPECT_NE(put_away_key(StartupMessage::Font, 1920, 1080, 96),
+              put_away_key(StartupMessage::Font, 1920, 1080, 120));
+    EXPECT_NE(put_away_key(StartupMessage::Font, 1920, 1080, 96),
+              put_away_key(StartupMessage::Font, 1280, 1024, 96));
+}
+
+// The offscreen display is 800 pixels wide at 96 dpi, so a wide interface font stands in for a
+// display that asks.
+struct PutAwayFixture : StartupFixture {
+    void SetUp() override {
+        folder.copy_fixture("catalogue_minimal.txt", "statesclu_numb.txt");
+        before = QApplication::font();
+        QApplication::setFont(make_font(QStringLiteral("Arial"), 20));
+    }
+    void TearDown() override { QApplication::setFont(before); }
+    bool start() {
+        StartupScreen splash(context);
+        return splash.run_opening_steps();
+    }
+    QFont before;
+};
+
+TEST_F(PutAwayFixture, DoNotShowThisAgainWithYesPutsTheMessageAwayOnThisDisplay) {
+    fake.messages.put_away_ticks = {true};
+    ASSERT_TRUE(start());
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown_with_put_away, 1);
+    // The message itself is as it always was.
+    EXPECT_EQ(fake.messages.shown[0].text, font_message_text());
+    EXPECT_EQ(fake.messages.shown[0].title, "Please Change Screen Resolution");
+    EXPECT_EQ(fake.messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(fake.messages.shown[0].default_button, MessageAnswer::Yes);
+    EXPECT_EQ(fake.messages.shown[0].icon, MessageIcon::Warning);
+    const QSize display = QGuiApplication::primaryScreen()->size();
+    EXPECT_EQ(fake.settings.value(
+                  put_away_key(StartupMessage::Font, display.width(), display.height(), 96)),
+              "yes");
+
+    // The next start on the same display goes on without asking.
+    ASSERT_TRUE(start());
+    EXPECT_EQ(fake.messages.shown.size(), 1u);
+}
+
+TEST_F(PutAwayFixture, WithoutTheTickOrWithNoTheMessageComesBack) {
+    fake.messages.put_away_ticks = {false};
+    ASSERT_TRUE(start());
+    fake.messages.put_away_ticks = {true};
+    fake.messages.answers = {MessageAnswer::No};
+    EXPECT_FALSE(start());
+    EXPECT_TRUE(fake.settings.values.empty());
+    ASSERT_TRUE(start());
+    EXPECT_EQ(fake.messages.shown.size(), 3u);
+}
+
+TEST_F(PutAwayFixture, AMessagePutAwayOnAnotherDisplayStillShows) {
+    fake.settings.set_value(put_away_key(StartupMessage::Font, 1920, 1080, 96), "yes");
+    fake.settings.set_value(put_away_key(StartupMessage::Display, 800, 600, 120), "yes");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(fake.messages.shown.size(), 1u);
+}
+
 } // namespace
 } // namespace tallaroo

@@ -5,6 +5,7 @@
 #include "platform/Printer.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
+#include "platform/Settings.h"
 #include "platform/SoundPlayer.h"
 
 #include <deque>
@@ -100,9 +101,24 @@ public:
         }
         return buttons == MessageButtons::Ok ? MessageAnswer::Ok : default_button;
     }
+    MessageAnswer show_with_put_away(const std::string& text, const std::string& title,
+                                     MessageIcon icon, MessageButtons buttons,
+                                     MessageAnswer default_button, bool& put_away) override {
+        put_away = !put_away_ticks.empty() && put_away_ticks.front();
+        if (!put_away_ticks.empty()) {
+            put_away_ticks.pop_front();
+        }
+        ++shown_with_put_away;
+        return show(text, title, icon, buttons, default_button);
+    }
     std::deque<MessageAnswer> answers;
+    // Whether the player ticks "Do not show this again" in the next boxes that have it.
+    std::deque<bool> put_away_ticks;
     std::vector<Shown> shown;
+    int shown_with_put_away = 0;
 };
+
+using FakeSettings = MemorySettings;
 
 // All fakes at once, with a Services view of them.
 struct FakeServices {
@@ -111,7 +127,8 @@ struct FakeServices {
     FakeSoundPlayer sound;
     FakePrinter printer;
     FakeMessageBoxes messages;
-    Services services() { return Services{clock, random, sound, printer, messages}; }
+    FakeSettings settings;
+    Services services() { return Services{clock, random, sound, printer, messages, settings}; }
 };
 
 } // namespace tallaroo::testing
