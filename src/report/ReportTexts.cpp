@@ -24,7 +24,8 @@ const std::vector<ReportColumn>& report_columns() {
             {ColumnKind::HighestLevel, 0, "Highest level", "Highest level reached"},
         };
         for (const int level : report_levels) {
-            const std::string short_name = level == -1 ? "IQ" : "L" + std::to_string(level);
+            const std::string short_name =
+                level == -1 ? std::string("IQ") : std::string("L").append(std::to_string(level));
             const std::string caption = level_caption(level);
             c.push_back({ColumnKind::LevelGames, level, short_name + " games", caption + " games"});
             c.push_back(
