@@ -1,5 +1,6 @@
 // The score history reader, checked against a plain line-by-line reading of the same
-// bytes: the fast one-pass reader must take exactly the same records.
+// bytes: the fast one-pass reader must take exactly the same records and set apart exactly
+// those out of range.
 #include "scores/ScoreHistory.h"
 
 #include <charconv>
@@ -94,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<Plain> expected;
     std::size_t unread = 0;
+    std::size_t set_apart = 0;
     std::size_t start = 0;
     while (start < bytes.size()) {
         auto end = bytes.find('\n', start);
@@ -104,13 +106,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         Plain record{};
         if (!line.empty() && plain_line(line, record)) {
-            expected.push_back(record);
+            // Only the levels that have a screen and the subjects that name a region are used.
+            if (record.level >= -1 && record.level <= 7 && record.subject >= 0 &&
+                record.subject <= 7) {
+                expected.push_back(record);
+            } else {
+                ++set_apart;
+            }
         } else if (!line.empty()) {
             ++unread;
         }
         start = end + 1;
     }
-    if (records.size() != expected.size() || records.unread_count() != unread) {
+    if (records.size() != expected.size() || records.unread_count() != unread ||
+        records.set_apart_count() != set_apart) {
         __builtin_trap();
     }
     for (std::size_t i = 0; i < expected.size(); ++i) {

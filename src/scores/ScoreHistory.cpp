@@ -15,7 +15,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <unordered_set>
 
 namespace tallaroo {
 
@@ -475,7 +474,8 @@ class NameTable {
 public:
     explicit NameTable(std::deque<std::string>& texts) : texts_(texts), slots_(256) {}
 
-    std::string_view intern(std::string_view name) {
+    // A name met for the first time is also added to first_seen.
+    std::string_view intern(std::string_view name, std::vector<std::string_view>& first_seen) {
         const std::uint64_t hash = hash_of(name);
         std::size_t i = home(hash);
         for (;;) {
@@ -489,6 +489,7 @@ public:
             i = (i + 1) & (slots_.size() - 1);
         }
         const std::string_view stored = texts_.emplace_back(name);
+        first_seen.push_back(stored);
         slots_[i] = Slot{hash, stored};
         if (++used_ * 2 > slots_.size()) {
             grow();
@@ -612,10 +613,14 @@ private:
             }
             // Consecutive records mostly share their player.
             if (last_name_.data() == nullptr || !same_text(record.name, last_name_)) {
-                last_name_ = names_.intern(record.name);
+                last_name_ = names_.intern(record.name, result_.names_);
             }
             record.name = last_name_;
-            result_.records_.push_back(record);
+            if (record_is_usable(record)) {
+                result_.records_.push_back(record);
+            } else {
+                ++result_.set_apart_count_;
+            }
         }
     }
 
@@ -650,6 +655,11 @@ HistoryRecords parse_records(std::string_view bytes) {
     parser.take(bytes);
     parser.finish();
     return result;
+}
+
+bool record_is_usable(const HistoryRecord& record) {
+    return record.level >= -1 && record.level <= 7 && record.subject >= 0 &&
+           record.subject <= max_regions;
 }
 
 bool parse_record_line(std::string_view line, HistoryRecord& record) {
@@ -707,14 +717,11 @@ FileStatus read_player_names(GameState& state, const std::string& file_name,
         return records.status();
     }
     state.player_names.clear();
-    std::unordered_set<std::string_view> seen;
-    for (const auto& record : records) {
+    for (const std::string_view name : records.names()) {
         if (state.player_count() >= max_players) {
             break;
         }
-        if (seen.insert(record.name).second) {
-            state.player_names.emplace_back(record.name);
-        }
+        state.player_names.emplace_back(name);
     }
     return FileStatus::Ok;
 }

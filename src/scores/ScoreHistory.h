@@ -43,6 +43,14 @@ struct HistoryRecord {
     RecordDate date;
 };
 
+// Whether a whole record holds what the game can use: level -1 (the IQ test), 0 (the study
+// level) or 1..7, the levels that have a screen; subject 0 (all states) to 7, the regions
+// the tables are indexed by. The date is checked, and the score held to the game's 16-bit
+// numbers, as the line is read: every rank table and statistic takes any such score. A
+// record that is not usable stays in the file but is never read into a deal, a rank or a
+// sign-in choice: one damaged digit must not crash a screen that indexes a table by it.
+bool record_is_usable(const HistoryRecord& record);
+
 // A line of the file that holds no record (damaged, or written by something else), kept to
 // be shown: its number counted from 1 and its first bytes.
 struct UnreadLine {
@@ -82,6 +90,11 @@ public:
     FileStatus status() const { return status_; }
     // The lines that are neither a record nor empty: how many, and the first of them.
     std::size_t unread_count() const { return unread_count_; }
+    // The whole records left out because a field is out of range (see record_is_usable).
+    std::size_t set_apart_count() const { return set_apart_count_; }
+    // Every distinct name in order of first appearance, that of a record set apart included:
+    // a player whose records are all damaged is still known by name.
+    const std::vector<std::string_view>& names() const { return names_; }
     const std::vector<UnreadLine>& unread_lines() const { return unread_lines_; }
 
 private:
@@ -94,6 +107,8 @@ private:
     FileStatus status_ = FileStatus::Ok;
     std::size_t unread_count_ = 0;
     std::vector<UnreadLine> unread_lines_;
+    std::size_t set_apart_count_ = 0;
+    std::vector<std::string_view> names_;
 };
 
 enum class AppendStatus {
@@ -147,15 +162,16 @@ std::string history_unreadable_message(FileStatus status,
 void tell_if_unreadable(MessageBoxes& messages, const HistoryRecords& records,
                         const std::string& file_name = history_file_name);
 
-// Every good record in file order, read under the file's lock. Damaged or foreign lines are
-// counted and skipped; a final line without its CR LF is read. status() tells a file that
-// could not be read.
+// Every usable record in file order, read under the file's lock. Damaged or foreign lines,
+// and records set apart, are counted and skipped; a final line without its CR LF is read. status()
+// tells a file that could not be read.
 HistoryRecords read_records(const std::string& file_name = history_file_name,
                             const HistoryAccess& access = {});
 HistoryRecords parse_records(std::string_view bytes);
 
 // One line as read_records reads it; the line must end with its LF. The record's name points
-// into the line. False when the line holds no record.
+// into the line. False when the line holds no record; true for a whole record even when it is
+// not usable (record_is_usable tells), so that a rewrite can rename it.
 bool parse_record_line(std::string_view line, HistoryRecord& record);
 
 // The advisory lock that every append, whole read and rewrite of the history takes, waiting

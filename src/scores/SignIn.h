@@ -42,14 +42,19 @@ NewNameVerdict judge_new_name(const std::optional<std::string>& cp1252_name,
 void sign_in(GameState& state, const std::string& player_name);
 
 // A returning player resumes at the level and subject of his last record (exact name).
-// Leaves both as they are when he has none.
-template <typename Records> void resume_last_game(GameState& state, const Records& records) {
+// Leaves both as they are and returns false when he has none: a listed player whose every
+// record was set apart as out of range then starts on the welcome screen, as a new player
+// does, and picks where to play.
+template <typename Records> bool resume_last_game(GameState& state, const Records& records) {
+    bool found = false;
     for (const auto& record : records) {
         if (std::string_view(record.name) == state.player_name) {
             state.level_number = record.level;
             state.subject_index = record.subject;
+            found = true;
         }
     }
+    return found;
 }
 
 } // namespace tallaroo

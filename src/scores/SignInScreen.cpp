@@ -214,7 +214,10 @@ void SignInScreen::sign_in_known_player() {
     const HistoryRecords records = read_records();
     // Without the records the player starts where the defaults stand.
     tell_if_unreadable(context_.services.messages, records);
-    resume_last_game(context_.state, records);
+    if (!resume_last_game(context_.state, records) && records.status() == FileStatus::Ok) {
+        finish_sign_in_to(ScreenId::Welcome);
+        return;
+    }
     finish_sign_in_to(screen_for_level(context_.state.level_number));
 }
 

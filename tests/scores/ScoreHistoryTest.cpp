@@ -198,5 +198,29 @@ TEST(ReadPlayerNames, KeepsAtMostFiveHundredAndOneNames) {
     EXPECT_EQ(state.player_names.back(), "Player 500");
 }
 
+TEST(HistoryRecords, ARecordWithALevelOrSubjectOutOfRangeIsSetApartButItsPlayerStaysKnown) {
+    const struct {
+        int level, subject;
+        bool usable;
+    } cases[] = {
+        {-1, 0, true}, {0, 3, true},      {1, 0, true},   {7, 7, true},  {-2, 0, false},
+        {8, 0, false}, {4, 30000, false}, {3, -5, false}, {2, 8, false}, {-32768, 0, false},
+    };
+    for (const auto& c : cases) {
+        const HistoryRecords records =
+            parse_records(format_record({"Ann", "11-02-2000", 2, 1, 50}) +
+                          format_record({"Bo", "11-02-2000", c.level, c.subject, 70}));
+        EXPECT_EQ(records.size(), c.usable ? 2u : 1u) << c.level << " " << c.subject;
+        EXPECT_EQ(records.set_apart_count(), c.usable ? 0u : 1u) << c.level << " " << c.subject;
+        EXPECT_EQ(records.unread_count(), 0u);
+        EXPECT_EQ(records.names(), (std::vector<std::string_view>{"Ann", "Bo"}));
+        HistoryRecord line;
+        // The rewrite still reads it as a record, to rename it with its player.
+        EXPECT_TRUE(
+            parse_record_line(format_record({"Bo", "11-02-2000", c.level, c.subject, 70}), line));
+        EXPECT_EQ(record_is_usable(line), c.usable);
+    }
+}
+
 } // namespace
 } // namespace tallaroo

@@ -214,6 +214,55 @@ TEST_F(UntrustedFiles, EveryLabelOfEveryScreenShowsPlainText) {
 
 // --- Fault table ------------------------------------------------------------------------
 
+// One damaged digit in a record once crashed sign-in (a subject indexing a table of eight) or
+// opened a round of nothing. A record out of range is now left out, and a player with no
+// usable record starts where a new player does.
+TEST_F(UntrustedFiles, ARecordOutOfRangeNeverChoosesWhereAReturningPlayerResumes) {
+    folder.copy_fixture("history_out_of_range.txt", history_file_name);
+    const std::string before = folder.read(history_file_name);
+    const struct {
+        const char* name;
+        ScreenId opens;
+        int level, subject;
+    } cases[] = {
+        {"Crash Four", ScreenId::Welcome, 1, 1},    {"Minus Five", ScreenId::Welcome, 1, 1},
+        {"Level Nine", ScreenId::Welcome, 1, 1},    {"Level Minus Two", ScreenId::Welcome, 1, 1},
+        {"Subject Eight", ScreenId::Welcome, 1, 1}, {"Good Then Bad", ScreenId::ThreeObject, 2, 3},
+    };
+    for (const auto& c : cases) {
+        FakeServices fakes_here;
+        App here(fakes_here.services());
+        ASSERT_TRUE(here.start()) << c.name;
+        here.open(ScreenId::SignIn);
+        settle();
+        auto* list = here.window(ScreenId::SignIn)->findChild<QListWidget*>("player_name_list");
+        ASSERT_EQ(list->count(), 6) << "every player is still listed";
+        const auto found = list->findItems(QString::fromLatin1(c.name), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << c.name;
+        list->setCurrentItem(found.front());
+        emit list->itemDoubleClicked(found.front());
+        settle();
+        EXPECT_NE(here.window(c.opens), nullptr) << c.name;
+        const GameState& state = here.context().state;
+        EXPECT_EQ(state.player_name, c.name);
+        EXPECT_EQ(state.level_number, c.level) << c.name;
+        EXPECT_EQ(state.subject_index, c.subject) << c.name;
+        EXPECT_TRUE(fakes_here.messages.shown.empty()) << c.name;
+        std::printf("record    %-13s: opens %s at level %d, subject %d\n", c.name,
+                    c.opens == ScreenId::Welcome ? "the welcome screen" : "the game",
+                    state.level_number, state.subject_index);
+        here.context().state.switching_screens = true;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            window->close();
+        }
+        settle();
+    }
+    const HistoryRecords records = read_records();
+    EXPECT_EQ(records.size(), 1u);
+    EXPECT_EQ(records.set_apart_count(), 6u);
+    EXPECT_EQ(folder.read(history_file_name), before) << "nothing is taken out of the file";
+}
+
 TEST_F(UntrustedFiles, ACatalogueThatCannotBeUsedIsReportedAndTheProgramEndsCleanly) {
     for (const Fault fault : all_faults) {
         TempFolder play;
