@@ -10,8 +10,11 @@ import sys
 
 source = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else
                       pathlib.Path(__file__).resolve().parent.parent / "content-src" / "states")
+# In the generated files' encoding, so the lines compare byte for byte with what the program
+# reads from them, accented names included, whatever the locale.
+out = sys.stdout.buffer
 for path in sorted(source.glob("*.json")):
     state = json.loads(path.read_text(encoding="utf-8"))
     for number, clue in enumerate(state["clues"], start=1):
         sentence = state["essay"][clue["paragraph"] - 1][clue["sentence"] - 1]
-        print(f'{state["number"]}\t{number}\t{sentence}')
+        out.write(f'{state["number"]}\t{number}\t{sentence}\n'.encode("cp1252"))

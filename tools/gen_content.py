@@ -27,6 +27,7 @@ import json
 import os
 import re
 import sys
+import unicodedata
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 SOURCE_DIR = os.path.join(ROOT, "content-src", "states")
@@ -203,7 +204,10 @@ def check_characters(report, where, text, what):
             continue
         try:
             ch.encode("cp1252")
-            report.warn(where, "%s contains the non-ASCII character %r (write plain ASCII)" % (what, ch))
+            # Names keep their accents ("Eleuth\u00e8re", "O\u00f1ate"); curly quotes, dashes and
+            # other signs are kept out so the texts stay easy to type and to compare.
+            if not unicodedata.category(ch).startswith("L"):
+                report.warn(where, "%s contains the non-ASCII character %r (write plain ASCII)" % (what, ch))
         except UnicodeEncodeError:
             report.error(where, "%s contains %r, which Windows-1252 cannot encode" % (what, ch))
 

@@ -29,6 +29,7 @@ import os
 import re
 import statistics
 import sys
+import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_content as gc  # noqa: E402
@@ -126,6 +127,8 @@ def count_word_syllables(word):
     w = word.lower()
     if w.endswith("'s"):
         w = w[:-2]
+    # An accented letter counts as its plain letter ("Ir\u00e9n\u00e9e" as "Irenee").
+    w = unicodedata.normalize("NFKD", w)
     w = re.sub(r"[^a-z]", "", w)
     if not w:
         return 0
@@ -167,7 +170,8 @@ def count_syllables(word):
     return sum(count_word_syllables(part) for part in word.split("-") if part)
 
 
-WORD_RE = re.compile(r"[A-Za-z]+(?:['\u2019-][A-Za-z]+)*'?|\d[\d,]*(?:\.\d+)?(?:st|nd|rd|th|s)?")
+_LETTER = "A-Za-z\u00c0-\u00d6\u00d8-\u00f6\u00f8-\u00ff"
+WORD_RE = re.compile(r"[" + _LETTER + r"]+(?:['\u2019-][" + _LETTER + r"]+)*'?|\d[\d,]*(?:\.\d+)?(?:st|nd|rd|th|s)?")
 
 
 def words_of(sentence):

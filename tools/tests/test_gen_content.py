@@ -171,6 +171,20 @@ class Checks(unittest.TestCase):
         self.assertFalse(any("clue 5:" in w for w in warnings), warnings)
         self.assertTrue(any("clue 6: shares no word with paragraph 3 sentence 2" in w for w in warnings), warnings)
 
+    def test_accented_letters_pass_but_other_signs_are_flagged(self):
+        state = sample_state()
+        state["essay"][1][0] = "Juan de O\u00f1ate and Ir\u00e9n\u00e9e came here."
+        state["clues"][4]["text"] = "Pierre Lacl\u00e8de founded a town here"
+        self.assertFalse(any("non-ASCII" in w for w in check_report(state).warnings))
+        state["essay"][1][1] = "A curly \u2019quote\u2019 and a dash \u2013 are signs."
+        warnings = check_report(state).warnings
+        self.assertTrue(any("non-ASCII character '\u2019'" in w for w in warnings), warnings)
+        self.assertTrue(any("non-ASCII character '\u2013'" in w for w in warnings), warnings)
+
+    def test_accented_names_are_written_in_windows_1252(self):
+        text = gc.essay_text([["Ir\u00e9n\u00e9e du Pont made powder here."]] * 5)
+        self.assertIn(b"Ir\xe9n\xe9e du Pont", gc.encode(text))
+
     def test_west_virginia_does_not_count_against_virginia(self):
         virginia = sample_state(40)
         virginia["derivatives"] = ["Virginian"]

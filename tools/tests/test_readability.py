@@ -30,7 +30,7 @@ class Syllables(unittest.TestCase):
             ("eo said as two", "rodeo", 3), ("ua said as two", "January", 4), ("gua said as one", "guard", 1),
             ("silent e before ly", "bravely", 2), ("listed exception", "people", 2),
             ("possessive", "Alaska's", 3), ("hyphenated parts add up", "tea-colored", 3),
-            ("long word", "transcontinental", 5),
+            ("long word", "transcontinental", 5), ("accents count as plain letters", "Ir\u00e9n\u00e9e", 3),
         ]
         for title, word, want in cases:
             with self.subTest(title, word=word):
@@ -56,6 +56,7 @@ class Syllables(unittest.TestCase):
     def test_words_of_a_sentence(self):
         self.assertEqual(rd.words_of("In the 1830s, the 'Pig War' ended; it's 7.2 miles, far-off."),
                          ["In", "the", "1830s", "the", "Pig", "War'", "ended", "it's", "7.2", "miles", "far-off"])
+        self.assertEqual(rd.words_of("Juan de O\u00f1ate met Ir\u00e9n\u00e9e."), ["Juan", "de", "O\u00f1ate", "met", "Ir\u00e9n\u00e9e"])
 
 
 def essay_of(*paragraphs):
