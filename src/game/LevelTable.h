@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameView.h"
+#include "state/ScreenId.h"
 
 #include <string>
 

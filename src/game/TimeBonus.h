@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameView.h"
 #include "state/GameState.h"
+#include "state/ScreenId.h"
 
 namespace tallaroo {
 

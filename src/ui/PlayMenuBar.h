@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PlayContext.h"
-#include "PlayMenus.h"
 #include "state/ScreenId.h"
+#include "ui/PlayContext.h"
+#include "ui/PlayMenus.h"
 
 #include <QColor>
 #include <QMenuBar>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "PlayContext.h"
 #include "platform/Services.h"
 #include "state/GameState.h"
 #include "state/Navigator.h"
+#include "ui/PlayContext.h"
 
 namespace tallaroo {
 
