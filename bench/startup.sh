@@ -18,7 +18,8 @@ trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 cc -O2 -o "$work/map_time" "$here/bench/startup/map_time.c" -lX11
 cp "$here"/data/* "$work/" 2>/dev/null || true
 display=":$(( (RANDOM % 400) + 100 ))"
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: a server that resets when its last client leaves refuses the next one for a while.
+Xvfb "$display" -screen 0 800x600x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 
@@ -30,10 +31,10 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 "$work/map_time" "$bare" >/dev/null
 # A run whose window never came up prints nothing and is left out.
 for _ in $(seq "$runs"); do
-  game="$("$work/map_time" "$binary" || true)"
-  bare="$("$work/map_time" "$bare" || true)"
-  [ -n "$game" ] && echo "game $game"
-  [ -n "$bare" ] && echo "bare $bare"
+  game_run="$("$work/map_time" "$binary" || true)"
+  bare_run="$("$work/map_time" "$bare" || true)"
+  [ -n "$game_run" ] && echo "game $game_run"
+  [ -n "$bare_run" ] && echo "bare $bare_run"
 done | sort -k2,2n | awk '
   function median(list, n) { return n % 2 ? list[(n + 1) / 2] : (list[n / 2] + list[n / 2 + 1]) / 2 }
   $1 == "game" { game[++g] = $2; if ($3 > rss) rss = $3 }
