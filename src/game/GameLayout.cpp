@@ -137,8 +137,8 @@ GameView designed_view(ScreenId screen, Stacking& stacking) {
     view.command_off.has_back_colour = true;
     view.command_off.back = colours::yellow;
     stack(view.command_off);
-    stack(view.continue_command);
-    stack(view.play_again_command);
+    stack(view.zany_continue_command);
+    stack(view.review_continue_command);
 
     view.zany_label.text = text_zany_label;
     view.zany_label.rect = Rect{zany_left, zany_label_top, 0, 0};

@@ -83,7 +83,8 @@ bool GameModel::board_in_play() const {
            stage_ == RoundStage::Settling;
 }
 
-// play_again_command shows in the review, and on rounds before the last from "Continue" on.
+// The review's "Continue" shows in the review, and on rounds before the last from the zany
+// question's "Continue" on.
 bool GameModel::way_on_shown() const {
     switch (stage_) {
     case RoundStage::ReviewDue:
@@ -675,7 +676,7 @@ void GameModel::timer1_tick() {
         }
         set_stage(RoundStage::Reviewed);
         view_.game_over.visible = false;
-        view_.play_again_command.visible = true;
+        view_.review_continue_command.visible = true;
         lay_out_review(true);
         return;
     }
@@ -738,9 +739,9 @@ void GameModel::round_close() {
     } else {
         show_zany_question();
     }
-    view_.play_again_command.visible = false;
+    view_.review_continue_command.visible = false;
     if (memory_.last_round) {
-        view_.play_again_command.caption = text_show_scores;
+        view_.review_continue_command.caption = text_show_scores;
     }
 }
 
@@ -778,8 +779,8 @@ void GameModel::answer_zany(int index) {
     }
     const ZanyCardsLayout& layout = screen_layout(screen_).zany;
     set_stage(RoundStage::ZanyAnswered);
-    view_.continue_command.caption = text_continue;
-    view_.continue_command.visible = true;
+    view_.zany_continue_command.caption = text_continue;
+    view_.zany_continue_command.visible = true;
     view_.zany_e.visible = true;
     const int zany_state = dealt_.zany_state;
     auto circle_around = [&](const CardView& card) {
@@ -835,13 +836,13 @@ void GameModel::answer_zany(int index) {
     update_average();
 }
 
-void GameModel::click_continue() {
+void GameModel::click_zany_continue() {
     view_.beep = false;
     if (stage_ != RoundStage::ZanyAnswered) {
         return;
     }
     set_stage(RoundStage::ReviewDue);
-    ButtonView& button = view_.continue_command;
+    ButtonView& button = view_.zany_continue_command;
     view_.big_red_x.visible = false;
     view_.correct_circle_shape.visible = false;
     button.visible = false;
@@ -849,8 +850,8 @@ void GameModel::click_continue() {
     // On the last round the way on reads "Show Scores Summary" already and waits for the
     // Game Over banner.
     if (!memory_.last_round) {
-        view_.play_again_command.caption = text_continue;
-        view_.play_again_command.visible = true;
+        view_.review_continue_command.caption = text_continue;
+        view_.review_continue_command.visible = true;
     }
     view_.zany_label.visible = false;
     view_.zany_q.visible = false;
@@ -870,12 +871,12 @@ void GameModel::click_continue() {
 // ---------------------------------------------------------------------------------------
 // Game end.
 
-ScreenId GameModel::click_play_again() {
+ScreenId GameModel::click_review_continue() {
     view_.beep = false;
     if (!way_on_shown() || stage_ == RoundStage::Finished) {
         return ScreenId::None;
     }
-    ButtonView& button = view_.play_again_command;
+    ButtonView& button = view_.review_continue_command;
     set_stage(RoundStage::Finished);
     if (memory_.last_round) {
         state_.last_game_score =

@@ -57,14 +57,14 @@ struct GameValues {
 //   view(). With rounds_played at 0 it starts a new game, else it plays the next round.
 //   centre_on_screen stays the screen's own step.
 // - Clicks: click_card(i) for Image1(i) or capsule_title(i); click_name_button(b) for
-//   correct_choice(b); click_continue() for CONTINUE_COMMAND; click_essay_button(i) for
-//   command_facts(i); click_go_back() for Command_off; click_play_again() for
-//   play_again_command. Clicks that the game ignores (not-allowed pointer, hidden control,
-//   wrong stage) are simply ignored, so a screen may forward every click.
+//   correct_choice(b); click_zany_continue() for CONTINUE_COMMAND; click_essay_button(i) for
+//   command_facts(i); click_go_back() for Command_off; click_review_continue() for
+//   play_again_command, the review's "Continue". Clicks that the game ignores (not-allowed pointer,
+//   hidden control, wrong stage) are simply ignored, so a screen may forward every click.
 // - Timers: timer1_tick() every 100 ms, timer2_tick() every 200 ms, both from the opening of
 //   the screen until it closes.
 // - After every call, render view() again and call QApplication::beep() when view().beep.
-// - Navigation: click_play_again() returns the screen to open next (the same game screen for
+// - Navigation: click_review_continue() returns the screen to open next (the same game screen for
 //   the next round, the score summary after the game's record) or ScreenId::None. The model
 //   has already set switching_screens; the screen closes itself and opens that screen through
 //   the Navigator.
@@ -86,10 +86,10 @@ public:
 
     void click_card(int index);
     void click_name_button(int button);
-    void click_continue();
+    void click_zany_continue();
     void click_essay_button(int button);
     void click_go_back();
-    ScreenId click_play_again();
+    ScreenId click_review_continue();
 
     void timer1_tick();
     void timer2_tick();
@@ -104,7 +104,7 @@ public:
     const GameValues& values() const { return values_; }
     const DealtRound& dealt() const { return dealt_; }
     const DealingMemory& dealing_memory() const { return memory_; }
-    // Whether the game that click_play_again() ended last made it into the history.
+    // Whether the game that click_review_continue() ended last made it into the history.
     const AppendResult& last_record() const { return last_record_; }
 
 private:

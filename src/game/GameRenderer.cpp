@@ -262,7 +262,7 @@ void GameRenderer::apply_button(QPushButton* button, const ButtonView& view,
     const bool appears = !button->isVisibleTo(board_);
     set_visible(button, true);
     // The way on (Continue, the next round, Go Back) takes the keyboard when it appears.
-    if (appears && (button == w_.continue_command || button == w_.play_again_command ||
+    if (appears && (button == w_.zany_continue_command || button == w_.review_continue_command ||
                     button == w_.command_off)) {
         button->setFocus(Qt::OtherFocusReason);
         way_on_took_focus = true;
@@ -412,13 +412,14 @@ void GameRenderer::render(const GameView& v, const ScreenPlaces& places) {
     }
     apply_shape(w_.fact_list_background, panel_frame);
     apply_button(w_.command_off, v.command_off);
-    apply_button(w_.continue_command, v.continue_command,
-                 v.continue_command.rect.width > 0 ? std::nullopt
-                                                   : std::optional<QRect>(places.continue_place));
-    apply_button(w_.play_again_command, v.play_again_command,
-                 v.play_again_command.rect.width > 0
+    apply_button(w_.zany_continue_command, v.zany_continue_command,
+                 v.zany_continue_command.rect.width > 0
                      ? std::nullopt
-                     : std::optional<QRect>(places.play_again_place));
+                     : std::optional<QRect>(places.zany_continue_place));
+    apply_button(w_.review_continue_command, v.review_continue_command,
+                 v.review_continue_command.rect.width > 0
+                     ? std::nullopt
+                     : std::optional<QRect>(places.review_continue_place));
 
     apply_label(w_.instruction_label, v.instruction_label);
     apply_label(w_.zany_label, v.zany_label);

@@ -31,8 +31,8 @@ void set_visible(QWidget* widget, bool visible);
 
 // The places the game leaves to the screen.
 struct ScreenPlaces {
-    QRect continue_place;
-    QRect play_again_place;
+    QRect zany_continue_place;
+    QRect review_continue_place;
     // Where the reward label stands at its current size.
     std::function<QPoint(const QSize&)> reward_place;
 };

@@ -81,9 +81,10 @@ void GameScreenWindow::connect_widgets() {
     }
     connect(w.command_off, &QPushButton::clicked, this,
             [this] { handle([this] { model_.click_go_back(); }); });
-    connect(w.continue_command, &QPushButton::clicked, this,
-            [this] { handle([this] { model_.click_continue(); }); });
-    connect(w.play_again_command, &QPushButton::clicked, this, [this] { click_play_again(); });
+    connect(w.zany_continue_command, &QPushButton::clicked, this,
+            [this] { handle([this] { model_.click_zany_continue(); }); });
+    connect(w.review_continue_command, &QPushButton::clicked, this,
+            [this] { click_review_continue(); });
 }
 
 void GameScreenWindow::run_opening_steps() {
@@ -127,9 +128,9 @@ void GameScreenWindow::activate_card(int index) {
     }
 }
 
-void GameScreenWindow::click_play_again() {
+void GameScreenWindow::click_review_continue() {
     ScreenId next = ScreenId::None;
-    handle([this, &next] { next = model_.click_play_again(); });
+    handle([this, &next] { next = model_.click_review_continue(); });
     if (next == ScreenId::None) {
         return;
     }
@@ -175,11 +176,11 @@ void GameScreenWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
-QRect GameScreenWindow::continue_place() const {
+QRect GameScreenWindow::zany_continue_place() const {
     return QRect(612, 246, 132, 34);
 }
 
-QRect GameScreenWindow::play_again_place() const {
+QRect GameScreenWindow::review_continue_place() const {
     return QRect(640, 5, 134, 26);
 }
 
@@ -195,8 +196,8 @@ void GameScreenWindow::render() {
         setWindowTitle(caption);
     }
     ScreenPlaces places;
-    places.continue_place = continue_place();
-    places.play_again_place = play_again_place();
+    places.zany_continue_place = zany_continue_place();
+    places.review_continue_place = review_continue_place();
     places.reward_place = [this, &v](const QSize& size) { return reward_place(size, v.reward); };
     renderer_->render(v, places);
     QStringList speech;

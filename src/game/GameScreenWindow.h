@@ -49,8 +49,8 @@ protected:
     void run_opening_steps();
 
     // Places the game leaves to the screen.
-    virtual QRect continue_place() const;
-    virtual QRect play_again_place() const;
+    virtual QRect zany_continue_place() const;
+    virtual QRect review_continue_place() const;
     // Where the reward label stands at its current size; the model's place by default.
     virtual QPoint reward_place(const QSize& size, const LabelView& view) const;
 
@@ -64,7 +64,7 @@ private:
     void click_card_control(int index, QWidget* control);
     // The keyboard's way onto the cards: Enter or Space on a card.
     void activate_card(int index);
-    void click_play_again();
+    void click_review_continue();
 
     ScreenContext& context_;
     GameModel& model_;

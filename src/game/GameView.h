@@ -176,8 +176,10 @@ struct ReviewView {
 
 // Everything a game screen shows, in the game's own control names. Object names of the
 // widgets: the member name, with the capitals the game uses (Image1_3, Shape1_0,
-// capsule_title_11, CONTINUE_COMMAND, Command_off, Big_red_X, GAME_OVER,
-// Problem_number_label, correct_choice_2, command_facts_5, fact_list_rich_0).
+// capsule_title_11, Command_off, Big_red_X, GAME_OVER, Problem_number_label, correct_choice_2,
+// command_facts_5, fact_list_rich_0), but for the two "Continue" buttons, whose members say
+// which is which: zany_continue_command is CONTINUE_COMMAND and review_continue_command is
+// play_again_command.
 struct GameView {
     ScreenId screen = ScreenId::ThreeObject;
     RoundStage stage = RoundStage::Playing;
@@ -202,8 +204,10 @@ struct GameView {
     std::array<EssayBoxView, 3> fact_list_rich; // states_tz uses only box 0 (the panel)
     ShapeView fact_list_background;             // frames the essay panel
     ButtonView command_off;                     // "Go Back"
-    ButtonView continue_command;                // CONTINUE_COMMAND (place: the screen's)
-    ButtonView play_again_command;              // place: the screen's
+    // The zany question's "Continue", CONTINUE_COMMAND, and the review's, play_again_command
+    // (which shows "Show Scores Summary" after a game's last round); places: the screen's.
+    ButtonView zany_continue_command;
+    ButtonView review_continue_command;
 
     LabelView zany_label;
     LabelView zany_q;

@@ -130,10 +130,10 @@ GameWidgets build_game_widgets(QWidget* board, const GameView& v, double font_sc
     }
     w.command_off = button(QStringLiteral("Command_off"));
     stack(w.command_off, v.command_off);
-    w.continue_command = button(QStringLiteral("CONTINUE_COMMAND"));
-    stack(w.continue_command, v.continue_command);
-    w.play_again_command = button(QStringLiteral("play_again_command"));
-    stack(w.play_again_command, v.play_again_command);
+    w.zany_continue_command = button(QStringLiteral("CONTINUE_COMMAND"));
+    stack(w.zany_continue_command, v.zany_continue_command);
+    w.review_continue_command = button(QStringLiteral("play_again_command"));
+    stack(w.review_continue_command, v.review_continue_command);
 
     w.zany_label = label(QStringLiteral("zany_label"));
     stack(w.zany_label, v.zany_label);

@@ -47,8 +47,8 @@ struct GameWidgets {
     std::array<RichTextBox*, 3> fact_list_rich{};
     ShapeWidget* fact_list_background = nullptr;
     QPushButton* command_off = nullptr;
-    QPushButton* continue_command = nullptr;
-    QPushButton* play_again_command = nullptr;
+    QPushButton* zany_continue_command = nullptr;
+    QPushButton* review_continue_command = nullptr;
     QLabel* instruction_label = nullptr;
     QLabel* zany_label = nullptr;
     QLabel* zany_q = nullptr;

@@ -14,8 +14,8 @@ enum class RoundStage {
     ZanyAnswered, // answered; CONTINUE_COMMAND waits
     ReviewDue,    // "Continue" clicked; the next Timer2 tick lays out the review or Game Over
     GameOver,     // the "Game Over" banner
-    Reviewed,     // the review screen; play_again_command leads on
-    Finished,     // play_again_command clicked: the screen is about to be left
+    Reviewed,     // the review screen; its "Continue" (play_again_command) leads on
+    Finished,     // the review's "Continue" clicked: the screen is about to be left
 };
 
 // From the Game Over banner on, no control of the board reacts to the mouse but the review's

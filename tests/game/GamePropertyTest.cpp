@@ -161,7 +161,7 @@ private:
         } else if (r < 0.91) {
             d_.model->click_name_button(roll(3));
         } else if (r < 0.95) {
-            d_.model->click_continue();
+            d_.model->click_zany_continue();
         } else if (r < 0.97) {
             if (roll(2)) {
                 d_.model->click_essay_button(roll(6));
@@ -169,13 +169,13 @@ private:
                 d_.model->click_go_back();
             }
         } else {
-            return d_.model->click_play_again();
+            return d_.model->click_review_continue();
         }
         return ScreenId::None;
     }
 
     void click_card(int index) {
-        const bool zany_open = d_.view().zany_q.visible && !d_.view().continue_command.visible;
+        const bool zany_open = d_.view().zany_q.visible && !d_.view().zany_continue_command.visible;
         const int before = d_.values().round_score;
         d_.click(index);
         if (zany_open && d_.values().round_score == before + 5) {

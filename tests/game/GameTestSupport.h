@@ -142,7 +142,7 @@ struct GameDriver {
     }
     // From the zany answer to the review or the Game Over banner's end.
     void continue_to_review() {
-        model->click_continue();
+        model->click_zany_continue();
         tick2();
         for (int i = 0; i < 100 && view().game_over.visible; ++i) {
             tick1();

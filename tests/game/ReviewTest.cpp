@@ -92,11 +92,11 @@ TEST(Review, ThreeColumnsWithEssayBoxesReadFromTheWorkingFolder) {
 
 // Plays the rest of a two-round game on subject 4 to the review after the Game Over banner.
 void play_last_round_to_review(GameDriver& d) {
-    ASSERT_EQ(d.model->click_play_again(), ScreenId::ThreeObject);
+    ASSERT_EQ(d.model->click_review_continue(), ScreenId::ThreeObject);
     d.open();
     ASSERT_TRUE(d.model->dealing_memory().last_round);
     play_to_review(d);
-    ASSERT_EQ(d.view().play_again_command.caption, "Show Scores Summary");
+    ASSERT_EQ(d.view().review_continue_command.caption, "Show Scores Summary");
 }
 
 // Names of more than 16 characters, so that the rows show where the smaller size applies.

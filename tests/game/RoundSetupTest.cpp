@@ -27,9 +27,9 @@ TEST(RoundSetup, WritesTheLevelSubjectAndStatusTexts) {
     EXPECT_TRUE(d.view().instruction_label.visible);
     EXPECT_EQ(d.view().one_hundred_percent.rect.left, 60);
     EXPECT_EQ(d.view().one_hundred_percent.rect.top, 100);
-    EXPECT_FALSE(d.view().play_again_command.visible);
-    EXPECT_EQ(d.view().play_again_command.caption, "");
-    EXPECT_FALSE(d.view().continue_command.visible);
+    EXPECT_FALSE(d.view().review_continue_command.visible);
+    EXPECT_EQ(d.view().review_continue_command.caption, "");
+    EXPECT_FALSE(d.view().zany_continue_command.visible);
     d.open();
     EXPECT_EQ(d.view().problem_number_label.text, "Round 2 of 17");
     EXPECT_FALSE(d.view().instruction_label.visible);

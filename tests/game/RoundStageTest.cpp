@@ -37,7 +37,7 @@ void zany_answered(GameDriver& d) {
 }
 void review_due(GameDriver& d) {
     zany_answered(d);
-    d.model->click_continue();
+    d.model->click_zany_continue();
 }
 void game_over(GameDriver& d) {
     review_due(d);
@@ -50,7 +50,7 @@ void reviewed(GameDriver& d) {
 }
 void finished(GameDriver& d) {
     reviewed(d);
-    d.model->click_play_again();
+    d.model->click_review_continue();
 }
 
 // The round's stage after each event that moves it, and after events it ignores there.
@@ -113,7 +113,7 @@ TEST(RoundStage, TransitionTable) {
          ScreenId::None},
         {"ticks and Continue before the answer", Game::Level2, zany_asked, RoundStage::ZanyAsked,
          [](GameDriver& d) {
-             return d.tick1(50), d.tick2(5), d.model->click_continue(), ScreenId::None;
+             return d.tick1(50), d.tick2(5), d.model->click_zany_continue(), ScreenId::None;
          },
          RoundStage::ZanyAsked, ScreenId::None},
         {"the zany answer", Game::Level2, zany_asked, RoundStage::ZanyAsked,
@@ -123,7 +123,7 @@ TEST(RoundStage, TransitionTable) {
          [](GameDriver& d) { return d.tick1(50), d.tick2(5), ScreenId::None; },
          RoundStage::ZanyAnswered, ScreenId::None},
         {"Continue", Game::Level2, zany_answered, RoundStage::ZanyAnswered,
-         [](GameDriver& d) { return d.model->click_continue(), ScreenId::None; },
+         [](GameDriver& d) { return d.model->click_zany_continue(), ScreenId::None; },
          RoundStage::ReviewDue, ScreenId::None},
         {"Timer1 before the review", Game::Level2, review_due, RoundStage::ReviewDue,
          [](GameDriver& d) { return d.tick1(50), ScreenId::None; }, RoundStage::ReviewDue,
@@ -141,19 +141,19 @@ TEST(RoundStage, TransitionTable) {
          [](GameDriver& d) { return d.tick1(40), ScreenId::None; }, RoundStage::Reviewed,
          ScreenId::None},
         {"the next round before the review", Game::Level2, review_due, RoundStage::ReviewDue,
-         [](GameDriver& d) { return d.model->click_play_again(); }, RoundStage::Finished,
+         [](GameDriver& d) { return d.model->click_review_continue(); }, RoundStage::Finished,
          ScreenId::ThreeObject},
         {"no way on before the last review", Game::LastRound, review_due, RoundStage::ReviewDue,
-         [](GameDriver& d) { return d.model->click_play_again(); }, RoundStage::ReviewDue,
+         [](GameDriver& d) { return d.model->click_review_continue(); }, RoundStage::ReviewDue,
          ScreenId::None},
         {"the next round", Game::Level2, reviewed, RoundStage::Reviewed,
-         [](GameDriver& d) { return d.model->click_play_again(); }, RoundStage::Finished,
+         [](GameDriver& d) { return d.model->click_review_continue(); }, RoundStage::Finished,
          ScreenId::ThreeObject},
         {"the score summary", Game::LastRound, reviewed, RoundStage::Reviewed,
-         [](GameDriver& d) { return d.model->click_play_again(); }, RoundStage::Finished,
+         [](GameDriver& d) { return d.model->click_review_continue(); }, RoundStage::Finished,
          ScreenId::ScoreSummary},
         {"a second click on the way on", Game::Level2, finished, RoundStage::Finished,
-         [](GameDriver& d) { return d.model->click_play_again(); }, RoundStage::Finished,
+         [](GameDriver& d) { return d.model->click_review_continue(); }, RoundStage::Finished,
          ScreenId::None},
         {"the screen opened again", Game::Level2, finished, RoundStage::Finished,
          [](GameDriver& d) { return d.open(), ScreenId::None; }, RoundStage::Playing,

@@ -114,7 +114,7 @@ TEST(RoundScoring, AverageShowsFromTheZanyAnswerOfRoundTwo) {
     d.open();
     play_round(d, 1, true); // 71
     EXPECT_FALSE(d.view().average_score_label.visible);
-    ASSERT_EQ(d.model->click_play_again(), ScreenId::ThreeObject);
+    ASSERT_EQ(d.model->click_review_continue(), ScreenId::ThreeObject);
     d.open();
     EXPECT_FALSE(d.view().average_score_label.visible);
     EXPECT_EQ(d.view().total_game_score_label.text, "Total Score 71");
@@ -122,7 +122,7 @@ TEST(RoundScoring, AverageShowsFromTheZanyAnswerOfRoundTwo) {
     play_round(d, 2, false); // 33
     EXPECT_TRUE(d.view().average_score_label.visible);
     EXPECT_EQ(d.view().average_score_label.text, "Average Score 52"); // 104 / 2
-    ASSERT_EQ(d.model->click_play_again(), ScreenId::ThreeObject);
+    ASSERT_EQ(d.model->click_review_continue(), ScreenId::ThreeObject);
     d.open();
     EXPECT_TRUE(d.view().average_score_label.visible);
     EXPECT_EQ(d.view().average_score_label.text, "Average Score 52");
@@ -135,22 +135,22 @@ TEST(GameRecord, ThreeRoundsTotalling323Record108) {
     d.open();
     play_round(d, 0, true, 4.3); // 147 + 5
     EXPECT_EQ(d.values().total_score, 152);
-    EXPECT_EQ(d.view().play_again_command.caption, "Continue");
-    EXPECT_EQ(d.model->click_play_again(), ScreenId::ThreeObject);
+    EXPECT_EQ(d.view().review_continue_command.caption, "Continue");
+    EXPECT_EQ(d.model->click_review_continue(), ScreenId::ThreeObject);
     EXPECT_TRUE(d.state.switching_screens);
     EXPECT_TRUE(read_records().empty());
     d.open();
     play_round(d, 1, true); // 66 + 5
-    EXPECT_EQ(d.model->click_play_again(), ScreenId::ThreeObject);
+    EXPECT_EQ(d.model->click_review_continue(), ScreenId::ThreeObject);
     d.open();
     EXPECT_TRUE(d.model->dealing_memory().last_round);
     play_round(d, 0, false, 40); // 100 + 0
     EXPECT_EQ(d.values().total_score, 323);
-    EXPECT_EQ(d.view().play_again_command.caption, "Show Scores Summary");
-    EXPECT_TRUE(d.view().play_again_command.visible);
+    EXPECT_EQ(d.view().review_continue_command.caption, "Show Scores Summary");
+    EXPECT_TRUE(d.view().review_continue_command.visible);
 
     d.clock.date = Date{2024, 3, 9};
-    EXPECT_EQ(d.model->click_play_again(), ScreenId::ScoreSummary);
+    EXPECT_EQ(d.model->click_review_continue(), ScreenId::ScoreSummary);
     EXPECT_EQ(d.state.last_game_score, 108);
     const auto records = read_records();
     ASSERT_EQ(records.size(), 1u);
@@ -167,7 +167,7 @@ TEST(GameRecord, ThreeRoundsTotalling323Record108) {
     for (int t = 1; t <= 50; ++t) {
         EXPECT_FALSE(d.state.state_used[t]);
     }
-    EXPECT_EQ(d.view().play_again_command.caption, "");
+    EXPECT_EQ(d.view().review_continue_command.caption, "");
 }
 
 TEST(GameRecord, AverageHalfRoundsToEven) {
@@ -175,10 +175,10 @@ TEST(GameRecord, AverageHalfRoundsToEven) {
     GameDriver d(ScreenId::ThreeObject, 2, 4);
     d.open();
     play_round(d, 1, true); // 71
-    ASSERT_EQ(d.model->click_play_again(), ScreenId::ThreeObject);
+    ASSERT_EQ(d.model->click_review_continue(), ScreenId::ThreeObject);
     d.open();
     play_round(d, 1, false); // 66, total 137 over 2 rounds
-    ASSERT_EQ(d.model->click_play_again(), ScreenId::ScoreSummary);
+    ASSERT_EQ(d.model->click_review_continue(), ScreenId::ScoreSummary);
     EXPECT_EQ(d.state.last_game_score, 68);
     ASSERT_EQ(read_records().size(), 1u);
     EXPECT_EQ(read_records()[0].score, 68);
@@ -193,7 +193,7 @@ TEST(GameRecord, LeavingByAMenuRecordsNothingAndClearsTheScores) {
     EXPECT_EQ(d.values().round_score, 0);
     EXPECT_EQ(d.values().total_score, 0);
     EXPECT_TRUE(read_records().empty());
-    EXPECT_EQ(d.model->click_play_again(), ScreenId::None);
+    EXPECT_EQ(d.model->click_review_continue(), ScreenId::None);
 }
 
 } // namespace

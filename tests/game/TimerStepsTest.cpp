@@ -154,14 +154,14 @@ TEST(TimerSteps, Timer2ChangesNothingWhileTheQuestionOrItsContinueIsUp) {
     d.tick2(5);
     EXPECT_EQ(d.model->stage(), RoundStage::ZanyAsked);
     d.answer_zany(false);
-    EXPECT_EQ(d.view().continue_command.caption, "Continue");
+    EXPECT_EQ(d.view().zany_continue_command.caption, "Continue");
     d.tick2(5);
     EXPECT_EQ(d.model->stage(), RoundStage::ZanyAnswered);
-    d.model->click_continue();
-    EXPECT_EQ(d.view().continue_command.caption, "");
-    EXPECT_FALSE(d.view().continue_command.visible);
-    EXPECT_TRUE(d.view().play_again_command.visible); // before the review is laid out
-    EXPECT_EQ(d.view().play_again_command.caption, "Continue");
+    d.model->click_zany_continue();
+    EXPECT_EQ(d.view().zany_continue_command.caption, "");
+    EXPECT_FALSE(d.view().zany_continue_command.visible);
+    EXPECT_TRUE(d.view().review_continue_command.visible); // before the review is laid out
+    EXPECT_EQ(d.view().review_continue_command.caption, "Continue");
     EXPECT_EQ(d.view().window_caption,
               game_window_caption(2, "New England and Middle Atlantic States") +
                   "          Review Screen");
@@ -184,25 +184,25 @@ struct LastRound : GameDriver {
             d.match(s);
         }
         EXPECT_EQ(d.ticks_until_zany(), 10);
-        EXPECT_EQ(d.view().play_again_command.caption, "Show Scores Summary");
+        EXPECT_EQ(d.view().review_continue_command.caption, "Show Scores Summary");
         d.answer_zany(zany_right);
     }
 };
 
 TEST(TimerSteps, GameOverShowsFortyTicksThenTheReview) {
     LastRound d(false);
-    d.model->click_continue();
-    EXPECT_FALSE(d.view().play_again_command.visible);
+    d.model->click_zany_continue();
+    EXPECT_FALSE(d.view().review_continue_command.visible);
     d.tick2();
     EXPECT_TRUE(d.view().game_over.visible);
     EXPECT_EQ(d.model->stage(), RoundStage::GameOver);
     d.tick1(39);
     EXPECT_TRUE(d.view().game_over.visible);
-    EXPECT_FALSE(d.view().play_again_command.visible);
+    EXPECT_FALSE(d.view().review_continue_command.visible);
     d.tick1();
     EXPECT_FALSE(d.view().game_over.visible);
-    EXPECT_TRUE(d.view().play_again_command.visible);
-    EXPECT_EQ(d.view().play_again_command.caption, "Show Scores Summary");
+    EXPECT_TRUE(d.view().review_continue_command.visible);
+    EXPECT_EQ(d.view().review_continue_command.caption, "Show Scores Summary");
     EXPECT_TRUE(d.view().command_facts[5].visible);
     // The review after the banner widens the clue labels by 10.
     EXPECT_EQ(d.view().review.entries[0].clue.rect.width, 133);
@@ -222,7 +222,7 @@ TEST(TimerSteps, RewardGrowsFourTicksHoldsTwentyAndBlocksLaterSteps) {
     }
     EXPECT_EQ(sizes, (std::vector<double>{10, 15, 22.5, 33.75, 50.625}));
     d.tick1(6); // held 6 of its 20 ticks
-    d.model->click_continue();
+    d.model->click_zany_continue();
     d.tick2();
     ASSERT_TRUE(d.view().game_over.visible);
     EXPECT_EQ(d.values().effect_ticks, 0);

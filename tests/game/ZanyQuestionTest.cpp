@@ -68,8 +68,8 @@ TEST(ZanyQuestion, RightAndWrongAnswersForEveryCard) {
 
             const GameView& view = d->view();
             EXPECT_TRUE(view.zany_e.visible);
-            EXPECT_TRUE(view.continue_command.visible);
-            EXPECT_EQ(view.continue_command.caption, "Continue");
+            EXPECT_TRUE(view.zany_continue_command.visible);
+            EXPECT_EQ(view.zany_continue_command.caption, "Continue");
             EXPECT_TRUE(view.correct_circle_shape.visible);
             const bool right = clicked - 3 == zany_slot;
             const int circled = right ? 4 : zany_slot + 3;

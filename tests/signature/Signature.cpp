@@ -173,8 +173,8 @@ void add(Hasher& h, const GameView& v) {
     }
     add(h, v.fact_list_background);
     add(h, v.command_off);
-    add(h, v.continue_command);
-    add(h, v.play_again_command);
+    add(h, v.zany_continue_command);
+    add(h, v.review_continue_command);
     add(h, v.zany_label);
     add(h, v.zany_q);
     add(h, v.zany_e);
@@ -380,13 +380,13 @@ private:
         } else if (r < 0.85) {
             model_->click_name_button(roll(3));
         } else if (r < 0.90) {
-            model_->click_continue();
+            model_->click_zany_continue();
         } else if (r < 0.95) {
             model_->click_essay_button(roll(6));
         } else if (r < 0.98) {
             model_->click_go_back();
         } else {
-            return model_->click_play_again();
+            return model_->click_review_continue();
         }
         return ScreenId::None;
     }
@@ -468,7 +468,7 @@ private:
         } else if (r < 0.55) {
             tick1();
         } else {
-            return model_->click_play_again();
+            return model_->click_review_continue();
         }
         return ScreenId::None;
     }
@@ -489,7 +489,7 @@ private:
             chance(0.3) ? tick1() : answer_zany();
             break;
         case RoundStage::ZanyAnswered:
-            chance(0.2) ? tick1() : model_->click_continue();
+            chance(0.2) ? tick1() : model_->click_zany_continue();
             break;
         case RoundStage::Reviewed:
         case RoundStage::Finished:

@@ -188,10 +188,10 @@ TEST_F(GameScreenPlay, EnterOnTheContinueThatAppearsGoesOnAsAClickDoes) {
     start_game(2);
     play_perfect_round();
     answer_zany(true);
-    auto* continue_command = control<QPushButton>("CONTINUE_COMMAND");
-    ASSERT_TRUE(continue_command->isVisible());
-    EXPECT_EQ(screen().focusWidget(), continue_command);
-    QTest::keyClick(continue_command, Qt::Key_Return);
+    auto* zany_continue_command = control<QPushButton>("CONTINUE_COMMAND");
+    ASSERT_TRUE(zany_continue_command->isVisible());
+    EXPECT_EQ(screen().focusWidget(), zany_continue_command);
+    QTest::keyClick(zany_continue_command, Qt::Key_Return);
     tick2();
     EXPECT_TRUE(frame(0)->isVisible());
     // The review's own way on takes the keyboard in turn.
