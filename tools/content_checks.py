@@ -15,6 +15,22 @@ Failing checks (gen_content.py --check runs them too):
              giveaway_terms.py (demonyms, namesakes, teams, nickname demonyms)
   zany       a zany pair that repeats the fact of one of the same state's clues
 
+Checked against the reference table of all fifty states (content-src/state-facts.json), for every
+clue and zany question:
+
+  table-symbol  a state symbol the clue gives that is also a symbol of another state in the table
+                (the rhododendron, Washington's flower too), or a word that calls up another state's
+                nickname ('granite' and the Granite State)
+  place         a city or town the clue names that is also a place of another state, unless the clue
+                names it as its capital or largest city and the other state's is a different one
+  neighbours    a neighbour named that is not one (or touches only at a point and the clue does not say
+                so), a list that reads as complete but leaves one out, a wrong count, or a set of
+                neighbours that another state has too
+  superlative   a claim that ranks the state among all others and is not among its table's claims, or
+                is another state's claim
+  fact          a symbol, capital, largest city, highest point or place of its own that the table
+                does not confirm
+
 Every finding names the state, the clue or zany text and what was found. A reasoned exception
 goes into content-src/check-exceptions.txt (see the file's head); an exception that no longer
 matches anything is reported as a warning.
@@ -31,6 +47,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_content as gc  # noqa: E402
 import giveaway_terms  # noqa: E402
+import state_facts  # noqa: E402
 
 EXCEPTIONS_FILE = os.path.join(gc.ROOT, "content-src", "check-exceptions.txt")
 
@@ -85,7 +102,7 @@ class Exception_:
                 and self.fragment.lower() in finding.item.text.lower())
 
 
-CHECKS = ("symbol", "duplicate", "giveaway", "zany")
+CHECKS = ("symbol", "duplicate", "giveaway", "zany", "table-symbol", "place", "neighbours", "superlative", "fact")
 
 
 def read_exceptions(path):
@@ -426,6 +443,427 @@ def check_zany(states):
     return findings
 
 
+# --- Checks against the reference table of all fifty states --------------------
+#
+# The checks above compare our clues with each other; these compare each clue and zany question with
+# the table's facts of every other state (content-src/state-facts.json), so that a fact that is also
+# true of a state whose clues do not mention it is found. A zany answer is shown after the player has
+# picked, so only its symbols are checked, and only against its own state.
+
+STATE_NAMES = sorted((name for name, _ in gc.STATES), key=len, reverse=True)
+STATE_NAME = re.compile(r"(?<![A-Za-z])(%s)(?![A-Za-z])" % "|".join(re.escape(n) for n in STATE_NAMES))
+COUNTRY_NAME = re.compile(r"(?<![A-Za-z])(Canada|Mexico|Russia)(?![A-Za-z])")
+# A state's name that names a river, bay or other feature, not the state.
+FEATURE_AFTER = re.compile(r"^\s+(?:River|Bay|Valley|Sound|Delta|Territory|Compromise|Purchase|Trail|Mountains?|"
+                           r"City|Beach|Avenue|Street|Gulch)\b")
+NUMBER_WORDS = {"one": 1, "two": 2, "three": 3, "four": 4, "five": 5, "six": 6, "seven": 7, "eight": 8,
+                "nine": 9, "ten": 10}
+NEIGHBOUR_CUE = re.compile(r"\bborder|\bneighbo|\btouches\b|\blies between\b|\bto its (?:north|south|east|west)\b|"
+                           r"\bseparates it from\b|\bacross from\b|\bfacing\b|\bby land\b", re.I)
+COMPLETE_CUE = re.compile(r"^(?:Its (?:only )?neighbors(?: on land)? are|It borders)\b(?! (?:three|two|four) [A-Z])",
+                          re.I)
+PARTIAL_CUE = re.compile(r"\binclud(?:e|es|ing)\b|\bamong\b", re.I)
+COUNT = re.compile(r"\b(?:touches|borders)\s+(?:only\s+|just\s+)?(%s|\d+)\s+(?:other\s+)?states?\b" % "|".join(NUMBER_WORDS),
+                   re.I)
+POINT_CUE = re.compile(r"\bFour Corners\b|\bcorner\b|\bat a point\b|\bat one point\b", re.I)
+# A river or a compass direction named with the neighbours says which border is meant.
+RIVER_CUE = re.compile(r"\bRiver\b|\b[Tt]he (?:Mississippi|Missouri|Ohio|Wabash|Delaware|Columbia|Potomac|Red|Savannah)\b|"
+                       r"\bto its (?:north|south|east|west)\b|\bon the (?:north|south|east|west)\b")
+
+
+def named_states(text, own_name):
+    """The states a text names as states (not as rivers, cities or people), in order, without its own."""
+    found = []
+    for m in STATE_NAME.finditer(text):
+        name, before = m.group(1), text[:m.start()]
+        if re.search(r"\b(?:[Tt]he|George|Lake|Fort|Mount)\s+$", before) or FEATURE_AFTER.match(text[m.end():]):
+            continue
+        if name != own_name and name not in found:
+            found.append(name)
+    if re.search(r"\bboth Dakotas\b", text):
+        found.extend(n for n in ("North Dakota", "South Dakota") if n != own_name and n not in found)
+    return found
+
+
+def named_countries(text):
+    found = []
+    for m in COUNTRY_NAME.finditer(text):
+        if m.group(1) == "Mexico" and re.search(r"(?:New|Gulf of)\s+$", text[:m.start()]):
+            continue
+        if m.group(1) not in found:
+            found.append(m.group(1))
+    return found
+
+
+class NeighbourClaim:
+    """What a clue says about the states around its own: named states and countries, complete or not, a count."""
+
+    def __init__(self, text, own_name):
+        self.states = named_states(text, own_name)
+        self.countries = named_countries(text)
+        self.complete = bool(COMPLETE_CUE.search(text)) and not PARTIAL_CUE.search(text)
+        m = COUNT.search(text)
+        self.count = None
+        if m:
+            word = m.group(1).lower()
+            self.count = NUMBER_WORDS.get(word) or int(word)
+        self.only = bool(re.search(r"\bonly state\b", text, re.I))
+        self.point_said = bool(POINT_CUE.search(text))
+        self.pinned = bool(RIVER_CUE.search(text))
+
+
+def neighbour_claim(item, own_name):
+    if not NEIGHBOUR_CUE.search(item.text):
+        return None
+    claim = NeighbourClaim(item.text, own_name)
+    if not claim.states and not claim.countries and claim.count is None:
+        return None
+    return claim
+
+
+def state_fits(claim, facts):
+    """Whether a state's table row fits everything the claim says."""
+    if not set(claim.states) <= facts.all_neighbours:
+        return False
+    if not set(claim.countries) <= facts.all_countries:
+        return False
+    if claim.count is not None and len(facts.all_neighbours) != claim.count:
+        return False
+    if claim.complete:
+        if set(claim.states) != facts.all_neighbours:
+            return False
+        if claim.countries and set(claim.countries) != facts.all_countries:
+            return False
+    return True
+
+
+def check_neighbours(states, facts):
+    findings = []
+    for number in sorted(states):
+        own = facts.get(number)
+        if own is None:
+            continue
+        for item in items_of(number, states[number]):
+            if item.where.endswith("answer"):
+                continue
+            claim = neighbour_claim(item, own.name)
+            if claim is None:
+                continue
+            problems = []
+            for name in claim.states:
+                if name in own.point_neighbours and not claim.point_said:
+                    problems.append("%s meets it only at a point (say so, or leave it out)" % name)
+                elif name not in own.all_neighbours:
+                    problems.append("%s is not a neighbor" % name)
+            for country in claim.countries:
+                if country not in own.all_countries:
+                    problems.append("%s is not across its border" % country)
+            if claim.count is not None and claim.count != len(own.all_neighbours):
+                problems.append("it touches %d states, not %d%s" % (
+                    len(own.all_neighbours), claim.count,
+                    " (counting %s at a point)" % ", ".join(sorted(own.point_neighbours)) if own.point_neighbours else ""))
+            if claim.complete:
+                left_out = own.all_neighbours - set(claim.states)
+                for name in sorted(left_out):
+                    problems.append("the list reads as complete but leaves out %s%s" % (
+                        name, ", met at a point" if name in own.point_neighbours else ""))
+                if claim.countries:
+                    for country in sorted(own.all_countries - set(claim.countries)):
+                        problems.append("the list reads as complete but leaves out %s" % country)
+            for problem in problems:
+                findings.append(Finding("neighbours", item, "*", problem))
+            if problems:
+                continue
+            # A set of neighbours that another state has too points at both; a count or a complete list
+            # narrows it, and a river named with them says which border is meant.
+            if len(claim.states) + len(claim.countries) < 2 and claim.count is None and not claim.only:
+                continue
+            if claim.pinned and not claim.complete and claim.count is None:
+                continue
+            fits = [facts[n].name for n in sorted(facts) if n != number and state_fits(claim, facts[n])]
+            if fits:
+                findings.append(Finding("neighbours", item, "*", "the neighbors named also fit %s" % ", ".join(fits)))
+    return findings
+
+
+# Places: a city or town the clue names that is also a place of another state.
+PLACE_WORD = r"[A-Z][a-z'A-Z.-]*"
+PLACE_NAME = r"%s(?:\s+(?:of\s+|or\s+|de\s+|la\s+|du\s+)?%s)*" % (PLACE_WORD, PLACE_WORD)
+CAPITAL_OF = [re.compile(p) for p in (
+    r"\b[Ii]ts capital(?: and largest city)?,? (?:is |was )?(?:called )?(%s)" % PLACE_NAME,
+    r"^(%s),? (?:[^,]+, )?(?:is )?its capital\b" % PLACE_NAME,
+    r"^(%s),? its capital\b" % PLACE_NAME)]
+LARGEST_OF = [re.compile(p) for p in (
+    r"\b[Ii]ts (?:capital and )?largest city(?:,| is) (%s)" % PLACE_NAME,
+    r"^(%s)(?:,[^,]+,)? is its (?:capital and )?largest city\b" % PLACE_NAME,
+    r"\b[Ii]ts capital, (%s), is also its largest city\b" % PLACE_NAME)]
+# Cues that say a place is the state's own, and cues that only say something happened there.
+OWN_PLACE_CUES = [re.compile(p) for p in (
+    r"\b[Ii]ts\s+(?:[a-z-]+\s+){0,3}(?:city|cities|town|towns|village|capital|port)\s+(?:of\s+)?(%s)" % PLACE_NAME,
+    r"\b[Ii]ts\s+(?:[a-z-]+\s+){0,3}(?:cities|towns|villages)\s+(?:of\s+)?%s\s+and\s+(%s)" % (PLACE_NAME, PLACE_NAME),
+    r"\b[Ii]ts\s+(%s)" % PLACE_NAME)]
+OTHER_PLACE_CUES = [re.compile(r"\b(?:in|at|near)\s+(%s)" % PLACE_NAME)]
+
+
+def places_named(text, known):
+    """The known places a text names, as (place, role), role 'capital', 'largest' or None."""
+    found = {}
+    for role, patterns in (("capital", CAPITAL_OF), ("largest", LARGEST_OF)):
+        for pattern in patterns:
+            for m in pattern.finditer(text):
+                for place in known:
+                    if m.group(1) == place or m.group(1).startswith(place + " ") and place not in found:
+                        if m.group(1) == place or m.group(1)[len(place):].strip()[:1].islower():
+                            found[place] = role
+    # Only the whole run of capitalised words counts: 'Jackson Hole' is no Jackson, 'Independence Hall'
+    # no Independence.
+    for role, patterns in (("own", OWN_PLACE_CUES), (None, OTHER_PLACE_CUES)):
+        for pattern in patterns:
+            for m in pattern.finditer(text):
+                if m.group(1) in known and found.get(m.group(1)) is None:
+                    found[m.group(1)] = role
+    return found
+
+
+def check_places(states, facts):
+    everywhere = {}
+    for n, f in facts.items():
+        for place in f.all_places():
+            everywhere.setdefault(place, set()).add(n)
+    findings = []
+    for number in sorted(states):
+        own = facts.get(number)
+        if own is None:
+            continue
+        for item in items_of(number, states[number]):
+            if item.where.endswith("answer"):
+                continue
+            text = mask_own_name(item.text, number)
+            named = places_named(text, everywhere)
+            for place, role in sorted(named.items()):
+                if role == "capital" and place != own.capital:
+                    findings.append(Finding("fact", item, place, "its capital is %s, not %s" % (own.capital, place)))
+                    continue
+                if role == "largest" and place != own.largest_city:
+                    findings.append(Finding("fact", item, place, "its largest city is %s, not %s"
+                                            % (own.largest_city, place)))
+                    continue
+                if place not in own.all_places():
+                    if role is not None:
+                        findings.append(Finding("fact", item, place, "%s is not among its places in the table" % place))
+                    continue
+                others = []
+                for n in sorted(everywhere[place] - {number}):
+                    other = facts[n]
+                    if role == "capital" and other.capital != place:
+                        continue
+                    if role == "largest" and other.largest_city != place:
+                        continue
+                    others.append(other.name + (" (its capital)" if other.capital == place else
+                                                " (its largest city)" if other.largest_city == place else ""))
+                if others:
+                    findings.append(Finding("place", item, place, "%s is also a place of %s" % (place, ", ".join(others))))
+    return findings
+
+
+# Symbols: a symbol a clue gives that is also a symbol of another state, or is not its own.
+
+TABLE_KIND = {"wildflower": "flower", "gemstone": "gem", "drink": "beverage", "bug": "insect"}
+NICKNAME_COMMON = GENERIC_HEADS | {"lakes", "lake", "country", "frontier", "paradise", "sportsman's", "wonder",
+                                   "small", "colony", "mother", "presidents", "state", "land"}
+
+
+def table_symbols(facts):
+    """[(kind, value, raw)] of a state's table row: species symbols and titles, normalised as the clues' are."""
+    rows = []
+    for kind, values in facts.symbols.items():
+        for value in values:
+            rows.append((kind, normalise_species(value), value))
+    rows.extend(("nickname", normalise_title(v), v) for v in facts.nicknames)
+    rows.extend(("motto", normalise_title(v), v) for v in facts.mottoes)
+    rows.extend(("song", normalise_title(v), v) for v in facts.songs)
+    return rows
+
+
+def symbol_fits(symbol, kind, value):
+    """Why a clue's symbol fits a table entry, or None."""
+    clue_kind = TABLE_KIND.get(symbol.kind, symbol.kind)
+    if not symbol.value or not value:
+        return None
+    titles = ("nickname", "motto", "song")
+    if clue_kind in titles or kind in titles:
+        if clue_kind == kind:
+            if kind == "nickname" and (words_suffix(symbol.value, value) or words_suffix(value, symbol.value)):
+                return "the nickname %r" % value
+            if kind != "nickname" and symbol.value == value:
+                return "the %s %r" % (kind, value)
+            return None
+        if "nickname" not in (clue_kind, kind):
+            return None
+        a = {w for w in symbol.value.split() if w not in NICKNAME_COMMON and len(w) >= 4}
+        b = {w for w in value.split() if w not in NICKNAME_COMMON and len(w) >= 4}
+        shared = sorted(a & b)
+        return "the %s %r (shares %r)" % (kind, value, " ".join(shared)) if shared else None
+    if clue_kind == kind:
+        if symbol.value == value or words_suffix(symbol.value, value):
+            return "the state %s %r" % (kind, value)
+        return None
+    if symbol.value == value:
+        return "the state %s %r" % (kind, value)
+    return None
+
+
+def own_symbol_missing(symbol, facts):
+    """Whether a clue's species symbol, nickname or motto is not in its own state's row."""
+    kind = TABLE_KIND.get(symbol.kind, symbol.kind)
+    if kind in ("nickname", "motto", "song"):
+        values = [normalise_title(v) for v in {"nickname": facts.nicknames, "motto": facts.mottoes,
+                                                 "song": facts.songs}[kind]]
+        if kind == "motto":
+            return not any(symbol.value == v or symbol.value in v for v in values)
+        return not any(symbol.value == v or words_suffix(symbol.value, v) or words_suffix(v, symbol.value)
+                       for v in values)
+    values = [normalise_species(v) for k, vs in facts.symbols.items() for v in vs
+              if TABLE_KIND.get(k, k) == kind or kind in ("animal",)]
+    return not any(symbol.value == v or words_suffix(symbol.value, v) or words_suffix(v, symbol.value)
+                   for v in values)
+
+
+def check_table_symbols(states, facts):
+    findings = []
+    for number in sorted(states):
+        own = facts.get(number)
+        if own is None:
+            continue
+        for item in items_of(number, states[number]):
+            if item.where.endswith("answer"):
+                continue
+            for symbol in state_symbols_of(item):
+                if own_symbol_missing(symbol, own):
+                    findings.append(Finding("fact", item, symbol.value, "its %s %r is not in the table (%s)" % (
+                        symbol.kind, symbol.raw, "; ".join(symbol_list(own, symbol.kind)) or "none listed")))
+                for n in sorted(facts):
+                    if n == number:
+                        continue
+                    whys = {symbol_fits(symbol, kind, value) for kind, value, _ in table_symbols(facts[n])} - {None}
+                    for why in sorted(whys):
+                        findings.append(Finding("table-symbol", item, symbol.value,
+                                                "%s %r also fits %s, whose table has %s" % (
+                                                    symbol.kind, symbol.raw, facts[n].name, why)))
+            if item.clue is not None:
+                findings.extend(nickname_words(item, number, facts))
+    return findings
+
+
+def symbol_list(facts, kind):
+    kind = TABLE_KIND.get(kind, kind)
+    if kind == "nickname":
+        return facts.nicknames
+    if kind == "motto":
+        return facts.mottoes
+    if kind == "song":
+        return facts.songs
+    return facts.symbols.get(kind, [])
+
+
+# Words of a nickname that name a thing (a stone, a plant, an animal) a clue may speak of.
+NICKNAME_THINGS = {"granite", "diamond", "silver", "copper", "cotton", "peach", "pine", "palmetto", "magnolia",
+                   "nutmeg", "sunflower", "pelican", "beaver", "badger", "wolverine", "buckeye", "beehive", "bluegrass",
+                   "sagebrush", "cornhusker", "evergreen", "prairie", "yellowhammer", "gopher", "coyote", "keystone"}
+STATE_NICKNAME_CUE = re.compile(r"\bnickname|\b[Ii]t is (?:also )?(?:called|known as)\b|\bcalls itself\b|\bcall it\b|"
+                                r"\balso called\b")
+
+
+def state_symbols_of(item):
+    """The symbols of the state itself a clue or zany question gives (not a city's nickname or any song)."""
+    found = []
+    for symbol in symbols_of(item):
+        if re.search(r"\bwhich\b", symbol.raw, re.I):
+            continue  # the 'Which of these states' of a zany question
+        if symbol.kind == "nickname" and not (STATE_NICKNAME_CUE.search(item.text)
+                                              and not re.search(r"\b(?:City|Capital|Road|Hill)\b", symbol.raw)):
+            continue
+        if symbol.kind == "song" and not re.search(r"\bstate songs?\b", item.text, re.I):
+            continue
+        found.append(symbol)
+    return found
+
+
+def nickname_words(item, number, facts):
+    """A clue word that is the telling word of another state's nickname ('granite' and the Granite State)."""
+    if state_symbols_of(item):
+        return []
+    words = {w.lower() for w in re.findall(r"[A-Za-z]+", item.text)}
+    stems = {w[:-2] if w.endswith("es") and w[:-2].endswith(("ch", "sh")) else w[:-1] if w.endswith("s") else w
+             for w in words} | words
+    findings = []
+    for n in sorted(facts):
+        if n == number:
+            continue
+        for nickname in facts[n].nicknames:
+            telling = [w for w in normalise_title(nickname).split() if w in NICKNAME_THINGS]
+            shared = [w for w in telling if w in stems]
+            if shared:
+                findings.append(Finding("table-symbol", item, shared[0], "%r calls up %s, %s" % (
+                    shared[0], facts[n].name, nickname)))
+    return findings
+
+
+# Superlatives: a claim that ranks the state among all others ('than any other state', 'the only state',
+# 'the oldest ... in the country') must be one of the claims its table row lists with a source, and must
+# not be a claim of another state's row. A highest point must be the table's.
+
+RANKED = re.compile(r"than (?:any|all the) other states?|than those of any other state|\bany state but\b|"
+                    r"\bonly (?:state|one of|New England state|royal)\b|\bthe (?:first|last) (?:state|colony|of the|territory)\b|"
+                    r"\b\w+est (?:state|average)\b|\bfewest\b|\bof any state\b|"
+                    r"\bin the (?:country|nation|world|lower 48|fifty states|United States(?! Senate))\b|\bon Earth\b|"
+                    r"\bin North America\b|\bof the lower 48\b|\bfound nowhere else\b", re.I)
+CLAIM_FILLER = {"the", "a", "an", "of", "in", "to", "than", "its", "it", "is", "and", "on", "for", "by", "was", "were",
+                "has", "have"}
+HIGHEST_POINT = [re.compile(p) for p in (
+    r"^(%s)(?:,[^,]+,| in [^,]+)? is its highest (?:point|peak)\b" % PLACE_NAME,
+    r"^(%s), its highest (?:point|peak)\b" % PLACE_NAME,
+    r"\b[Ii]ts highest (?:point|peak)(?:,| is) (%s)" % PLACE_NAME)]
+
+
+def claim_words(text):
+    return {w[:5] for w in re.findall(r"[a-z0-9]+", text.lower().replace("'", "")) if w not in CLAIM_FILLER}
+
+
+def matching_claims(text, facts):
+    """[(number, claim)] of every table claim all of whose words the text holds."""
+    words = claim_words(text)
+    return [(n, claim) for n in sorted(facts) for claim in facts[n].superlatives if claim_words(claim) <= words]
+
+
+def check_superlatives(states, facts):
+    findings = []
+    for number in sorted(states):
+        own = facts.get(number)
+        if own is None:
+            continue
+        for item in items_of(number, states[number]):
+            if item.where.endswith("answer"):
+                continue
+            for pattern in HIGHEST_POINT:
+                m = pattern.search(item.text)
+                if m and not m.group(1).startswith(own.highest_point):
+                    findings.append(Finding("fact", item, m.group(1), "its highest point is %s, not %s" % (
+                        own.highest_point, m.group(1))))
+            if not RANKED.search(item.text):
+                continue
+            claims = matching_claims(re.sub(r"^Which of these states\b", "", item.text), facts)
+            mine = [claim_words(c) for n, c in claims if n == number]
+            if not mine:
+                findings.append(Finding("superlative", item, "*", "a ranking claim that is not among its table's "
+                                        "superlatives (add it there with its source, or reword)"))
+            for n, claim in claims:
+                # A claim of another state that one of its own, longer claims takes in is not a rival.
+                if n != number and not any(claim_words(claim) <= m for m in mine):
+                    findings.append(Finding("superlative", item, claim, "%s's table claims %r" % (facts[n].name, claim)))
+    return findings
+
+
 # --- 'only', 'first' and other superlatives (a report) -----------------------
 
 SUPERLATIVE_WORDS = ("only", "first", "last", "most", "least", "best", "worst", "oldest", "newest")
@@ -456,13 +894,18 @@ def superlative_report(states):
 # --- Running ----------------------------------------------------------------
 
 FAILING_CHECKS = (check_symbols, check_duplicates, check_giveaways, check_zany)
+TABLE_CHECKS = (check_table_symbols, check_places, check_neighbours, check_superlatives)
 
 
-def run_checks(states, exceptions_path=EXCEPTIONS_FILE):
-    """(findings left after the exceptions, problems of the exceptions file, unused exceptions)."""
+def run_checks(states, exceptions_path=EXCEPTIONS_FILE, facts_path=state_facts.FACTS_FILE,
+               adjacency_path=state_facts.ADJACENCY_FILE):
+    """(findings left after the exceptions, problems of the exceptions file and the table, unused exceptions)."""
     findings = []
     for check in FAILING_CHECKS:
         findings.extend(check(states))
+    facts, table_problems = state_facts.load(facts_path, adjacency_path)
+    for check in TABLE_CHECKS if facts else ():
+        findings.extend(check(states, facts))
     # Two clues that share a symbol are nearly the same as well; one finding says it.
     def pair(f):
         return (f.item.number, f.item.where, f.other.number, f.other.where)
@@ -470,18 +913,19 @@ def run_checks(states, exceptions_path=EXCEPTIONS_FILE):
     symbol_pairs = {pair(f) for f in findings if f.check == "symbol"}
     findings = [f for f in findings if not (f.check == "duplicate" and pair(f) in symbol_pairs)]
     exceptions, problems = read_exceptions(exceptions_path)
+    problems = table_problems + problems
     kept = apply_exceptions(findings, exceptions)
     unused = [e for e in exceptions if not e.used and e.number in states]
     return kept, problems, unused
 
 
-def add_to_report(report, states, only=None, exceptions_path=EXCEPTIONS_FILE):
+def add_to_report(report, states, only=None, exceptions_path=EXCEPTIONS_FILE, facts_path=state_facts.FACTS_FILE):
     """Adds the failing checks' findings to a gen_content Report (as errors) and returns them.
 
     All states are compared with each other; only the findings of the states in only (all when
     None) are reported.
     """
-    findings, problems, unused = run_checks(states, exceptions_path)
+    findings, problems, unused = run_checks(states, exceptions_path, facts_path)
     findings = [f for f in findings if only is None or f.item.number in only]
     unused = [e for e in unused if only is None or e.number in only]
     for finding in findings:
@@ -509,6 +953,7 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description="Checks that the clues and zany pairs single out their state.")
     parser.add_argument("--source", default=gc.SOURCE_DIR, help="folder of the NN-slug.json files")
     parser.add_argument("--exceptions", default=EXCEPTIONS_FILE, help="the file of reasoned exceptions")
+    parser.add_argument("--facts", default=state_facts.FACTS_FILE, help="the reference table of the fifty states")
     mode = parser.add_mutually_exclusive_group()
     mode.add_argument("--superlatives", action="store_true", help="list the clues with only, first, largest ...")
     mode.add_argument("--symbols", action="store_true", help="list the state symbols found in the clues")
@@ -536,7 +981,7 @@ def main(argv=None):
                         for symbol in symbols_of(item):
                             print("%s: %s: %s %r" % (item.state_label, item.where, symbol.kind, symbol.value))
         return 0
-    findings, problems, unused = run_checks(states, args.exceptions)
+    findings, problems, unused = run_checks(states, args.exceptions, args.facts)
     findings = [f for f in findings if shown(f.item.number) and (not args.check or f.check in args.check)]
     for finding in findings:
         print(finding.line())

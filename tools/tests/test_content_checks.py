@@ -107,7 +107,8 @@ class SharedSymbols(unittest.TestCase):
         a = state_with(3, ["Its state bird is the northern cardinal and its state flower is the violet"])
         b = state_with(13, ["Its state bird is the northern cardinal and its state flower is the peony"])
         found, _, _ = findings(a, b)
-        self.assertEqual(sorted({f.check for f in found}), ["symbol"])
+        # The cardinal is also the bird of other states in the reference table; that check is not this one.
+        self.assertEqual(sorted({f.check for f in found} - {"table-symbol"}), ["symbol"])
 
 
 class Giveaways(unittest.TestCase):
