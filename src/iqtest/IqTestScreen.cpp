@@ -8,6 +8,7 @@
 #include "ui/RichTextBox.h"
 #include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
+#include "ui/WindowScale.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -37,7 +38,7 @@ constexpr int status_height = 30;
 QLabel* make_label(QWidget* parent, const char* name, const QRect& where) {
     auto* label = new_label(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(where);
+    place(label, where);
     return label;
 }
 } // namespace
@@ -63,10 +64,11 @@ void IqTestScreen::build_controls() {
                                    QSize(client_width, client_height), QColor(0xE9, 0xEF, 0xF7));
 
     question_label_ = make_label(client_, "question_label", QRect(margin, 10, content_width, 54));
-    question_label_->setFont(make_font(QStringLiteral("Arial"), 11, true));
+    set_design_font(question_label_, make_font(QStringLiteral("Arial"), 11, true));
     question_label_->setWordWrap(true);
     question_label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    question_label_->setStyleSheet(
+    set_design_style(
+        question_label_,
         QStringLiteral("QLabel { background: white; color: #14285a; border: 1px solid #9aa9c4; "
                        "padding: 4px 8px; }"));
     // A screen reader reads the question itself; the description says what it is.
@@ -84,12 +86,12 @@ void IqTestScreen::build_controls() {
     for (int i = 0; i < 50; ++i) {
         auto* button = new QPushButton(QString::fromLatin1(answer_button_captions()[i]), client_);
         button->setObjectName(QStringLiteral("states_option_%1").arg(i));
-        button->setFont(button_font);
+        set_design_font(button, button_font);
         button->setFocusPolicy(Qt::TabFocus);
         const int column = i / 10;
         const int row = i % 10;
-        button->setGeometry(margin + column * column_step, button_top + row * row_step,
-                            button_width, button_height);
+        place(button, margin + column * column_step, button_top + row * row_step, button_width,
+              button_height);
         connect(button, &QPushButton::clicked, this, [this, i] { answer(i); });
         button->installEventFilter(this);
         states_option_[i] = button;
@@ -98,25 +100,25 @@ void IqTestScreen::build_controls() {
     fact_list_rich_ = new RichTextBox(client_);
     fact_list_rich_->setObjectName(QStringLiteral("fact_list_rich"));
     fact_list_rich_->setAccessibleName(QStringLiteral("Essay about the answer state"));
-    fact_list_rich_->setGeometry(margin, button_top, content_width, essay_height);
-    fact_list_rich_->setFont(make_font(QStringLiteral("Arial"), 10));
+    place(fact_list_rich_, margin, button_top, content_width, essay_height);
+    set_design_font(fact_list_rich_, make_font(QStringLiteral("Arial"), 10));
     fact_list_rich_->set_right_margin(30);
     fact_list_rich_->set_back_colour(Qt::white);
 
     incorrect_answer_label_ = make_label(client_, "incorrect_answer_label",
                                          QRect(margin, feedback_top, content_width, 22));
-    incorrect_answer_label_->setFont(make_font(QStringLiteral("Arial"), 10, true));
-    incorrect_answer_label_->setStyleSheet(QStringLiteral("color: #c00000;"));
+    set_design_font(incorrect_answer_label_, make_font(QStringLiteral("Arial"), 10, true));
+    set_design_style(incorrect_answer_label_, QStringLiteral("color: #c00000;"));
     incorrect_answer_label_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     reward_ = make_label(client_, "reward", QRect(margin, feedback_top, content_width, 22));
-    reward_->setStyleSheet(QStringLiteral("color: #006400;"));
+    set_design_style(reward_, QStringLiteral("color: #006400;"));
     reward_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     correct_answer_label_ = make_label(client_, "correct_answer_label",
                                        QRect(margin, feedback_top + 24, content_width, 22));
-    correct_answer_label_->setFont(make_font(QStringLiteral("Arial"), 10, true));
-    correct_answer_label_->setStyleSheet(QStringLiteral("color: #14285a;"));
+    set_design_font(correct_answer_label_, make_font(QStringLiteral("Arial"), 10, true));
+    set_design_style(correct_answer_label_, QStringLiteral("color: #14285a;"));
     correct_answer_label_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     for (QLabel* spoken : {incorrect_answer_label_, reward_, correct_answer_label_}) {
         announce_changes(spoken);
@@ -124,18 +126,18 @@ void IqTestScreen::build_controls() {
 
     continue_command_ = new QPushButton(client_);
     continue_command_->setObjectName(QStringLiteral("CONTINUE_COMMAND"));
-    continue_command_->setGeometry((client_width - 130) / 2, feedback_top + 56, 130, 30);
-    continue_command_->setFont(make_font(QStringLiteral("Arial"), 10, true));
+    place(continue_command_, (client_width - 130) / 2, feedback_top + 56, 130, 30);
+    set_design_font(continue_command_, make_font(QStringLiteral("Arial"), 10, true));
     // Outside a dialog a focused button ignores Enter; a player expects it to go on.
     continue_command_->setAutoDefault(true);
     connect(continue_command_, &QPushButton::clicked, this, &IqTestScreen::continue_test);
 
     auto* status = new QFrame(client_);
     status->setObjectName(QStringLiteral("status_line"));
-    status->setGeometry(0, client_height - status_height, client_width, status_height);
+    place(status, 0, client_height - status_height, client_width, status_height);
     status->setFrameShape(QFrame::Panel);
     status->setFrameShadow(QFrame::Sunken);
-    status->setStyleSheet(QStringLiteral("QFrame#status_line { background: #d6deea; }"));
+    set_design_style(status, QStringLiteral("QFrame#status_line { background: #d6deea; }"));
     const QFont status_font = make_font(QStringLiteral("Arial"), 9, true);
     const int third = client_width / 3;
     game_level_label_ =
@@ -147,7 +149,7 @@ void IqTestScreen::build_controls() {
                                          QRect(2 * third, 4, third - 12, status_height - 8));
     total_game_score_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* label : {game_level_label_, problem_number_label_, total_game_score_label_}) {
-        label->setFont(status_font);
+        set_design_font(label, status_font);
     }
     game_level_label_->setText(QStringLiteral(" IQ Level"));
 }
@@ -220,7 +222,7 @@ void IqTestScreen::answer(int index) {
     if (result.right) {
         correct_answer_label_->setText(from_cp1252(result.correct_answer_text));
         correct_answer_label_->show();
-        reward_->setFont(make_font(QStringLiteral("Arial"), 10, true));
+        set_design_font(reward_, make_font(QStringLiteral("Arial"), 10, true));
         reward_->setText(QString::fromLatin1(iq_reward_text));
         reward_->show();
         total_game_score_label_->setText(

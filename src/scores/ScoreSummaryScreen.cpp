@@ -8,6 +8,7 @@
 #include "ui/PlayMenuBar.h"
 #include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
+#include "ui/WindowScale.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -46,14 +47,14 @@ ShadowedLabel make_shadowed(QWidget* parent, const QString& name, const QString&
     // The black copy first, so the blue one is drawn in front of it.
     label.black = new_label(text, parent);
     label.black->setObjectName(black_name);
-    label.black->setStyleSheet(QString::fromLatin1(black_text));
-    label.black->setGeometry(place.translated(1, 1));
+    set_design_style(label.black, QString::fromLatin1(black_text));
+    tallaroo::place(label.black, place.translated(1, 1));
     label.blue = new_label(text, parent);
     label.blue->setObjectName(name);
-    label.blue->setStyleSheet(QString::fromLatin1(blue_text));
-    label.blue->setGeometry(place);
+    set_design_style(label.blue, QString::fromLatin1(blue_text));
+    tallaroo::place(label.blue, place);
     for (QLabel* l : {label.black, label.blue}) {
-        l->setFont(font);
+        set_design_font(l, font);
         l->setAlignment(alignment);
     }
     // Screen readers need the text once, not twice.
@@ -65,10 +66,10 @@ ShadowedLabel make_shadowed(QWidget* parent, const QString& name, const QString&
 QFrame* make_panel(QWidget* parent, const char* name, const QRect& place, const char* colour) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(QString::fromLatin1(name));
-    panel->setGeometry(place);
-    panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 2px solid #0a1640; "
-                                        "border-radius: 6px; }")
-                             .arg(QString::fromLatin1(name), QString::fromLatin1(colour)));
+    tallaroo::place(panel, place);
+    set_design_style(panel, QStringLiteral("QFrame#%1 { background: %2; border: 2px solid #0a1640; "
+                                           "border-radius: 6px; }")
+                                .arg(QString::fromLatin1(name), QString::fromLatin1(colour)));
     return panel;
 }
 
@@ -76,18 +77,23 @@ QLabel* make_yellow(QWidget* parent, const char* name, const QString& text, cons
                     const QRect& place) {
     auto* label = new_label(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
-    label->setStyleSheet(QString::fromLatin1(yellow_text));
+    set_design_font(label, font);
+    set_design_style(label, QString::fromLatin1(yellow_text));
     label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(place);
+    tallaroo::place(label, place);
     return label;
 }
 
-// The promotion's icon: a gold star on a ribbon, drawn so it needs no picture file.
-QPixmap promotion_icon() {
-    QPixmap icon(96, 96);
+// The promotion's icon: a gold star on a ribbon, drawn so it needs no picture file, at the
+// resolution of the label that shows it.
+QPixmap promotion_icon(const QWidget* shown_on) {
+    const double ratio = picture_ratio(shown_on);
+    const double screen_ratio = shown_on->devicePixelRatioF();
+    QPixmap icon(scaled(96, ratio), scaled(96, ratio));
+    icon.setDevicePixelRatio(screen_ratio);
     icon.fill(Qt::transparent);
     QPainter p(&icon);
+    p.scale(ratio / screen_ratio, ratio / screen_ratio);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 40, 40));
@@ -145,7 +151,7 @@ ScoreSummaryScreen::ScoreSummaryScreen(ScreenContext& context, QWidget* parent)
     menu_bar_->update_check_marks();
     setWindowTitle(from_cp1252(summary_window_caption(state.level_number, state.subject_name)));
     next_level_button_->setVisible(next_level_offered(state.level_number));
-    promotion_panel_->setGeometry(client_->rect());
+    place(promotion_panel_, QRect(0, 0, client_width, client_height));
     promotion_panel_->raise();
     promotion_panel_->hide();
     adjustSize();
@@ -266,11 +272,11 @@ void ScoreSummaryScreen::build_client() {
     last_10_game_.black =
         average_box_->findChild<QLabel*>(QStringLiteral("your_last_10_game_black"));
     for (QLabel* label : {last_10_game_.blue, last_10_game_.black}) {
-        label->setFont(make_font(QStringLiteral("Arial"), 9, true));
+        set_design_font(label, make_font(QStringLiteral("Arial"), 9, true));
         label->setWordWrap(true);
     }
-    last_10_game_.blue->setGeometry(12, 8, 112, 36);
-    last_10_game_.black->setGeometry(last_10_game_.blue->geometry().translated(1, 1));
+    place(last_10_game_.blue, 12, 8, 112, 36);
+    place(last_10_game_.black, design_geometry(last_10_game_.blue).translated(1, 1));
 
     QFrame* middle =
         make_panel(client_, "middle_panel", QRect(20, 174, panel_width, panel_height), "#dfe9ff");
@@ -302,12 +308,12 @@ void ScoreSummaryScreen::build_client() {
 
     play_again_button_ = new QPushButton(QStringLiteral("Play the same level again."), client_);
     play_again_button_->setObjectName(QStringLiteral("PLAY_AGAIN_COMMAND"));
-    play_again_button_->setGeometry(20, 436, 228, 32);
+    place(play_again_button_, 20, 436, 228, 32);
     next_level_button_ = new QPushButton(QStringLiteral("Advance to the next level."), client_);
     next_level_button_->setObjectName(QStringLiteral("play_next_level_command"));
-    next_level_button_->setGeometry(256, 436, 228, 32);
+    place(next_level_button_, 256, 436, 228, 32);
     for (QPushButton* button : {play_again_button_, next_level_button_}) {
-        button->setFont(make_font(QStringLiteral("Arial"), 10, true));
+        set_design_font(button, make_font(QStringLiteral("Arial"), 10, true));
         set_clickable(button, true);
         // Outside a dialog a focused button ignores Enter; here it goes on as a click does.
         button->setAutoDefault(true);
@@ -320,16 +326,17 @@ void ScoreSummaryScreen::build_client() {
                            client_);
     hint->setObjectName(QStringLiteral("Label1"));
     hint->setWordWrap(true);
-    hint->setFont(make_font(QStringLiteral("Arial"), 9));
-    hint->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    hint->setGeometry(494, 432, 206, 40);
+    set_design_font(hint, make_font(QStringLiteral("Arial"), 9));
+    set_design_style(hint, QStringLiteral("color: white; background: transparent;"));
+    place(hint, 494, 432, 206, 40);
 
     high_scores_label_ = new_label(client_);
     high_scores_label_->setObjectName(QStringLiteral("high_scores_label"));
-    high_scores_label_->setFont(make_font(QStringLiteral("Arial"), 10, true));
-    high_scores_label_->setStyleSheet(QStringLiteral(
-        "color: #10284c; background: #dfe9ff; border-top: 2px solid #0a1640; padding-left: 6px;"));
-    high_scores_label_->setGeometry(0, client_height - 30, client_width, 30);
+    set_design_font(high_scores_label_, make_font(QStringLiteral("Arial"), 10, true));
+    set_design_style(high_scores_label_,
+                     QStringLiteral("color: #10284c; background: #dfe9ff; border-top: 2px solid "
+                                    "#0a1640; padding-left: 6px;"));
+    place(high_scores_label_, 0, client_height - 30, client_width, 30);
 }
 
 QWidget* ScoreSummaryScreen::build_box(const char* name, int left, const char* first_name,
@@ -359,8 +366,9 @@ QWidget* ScoreSummaryScreen::build_box(const char* name, int left, const char* f
 void ScoreSummaryScreen::place_score(ShadowedLabel& score, int value) {
     // Four-digit values would not fit beside the captions; they start further left.
     const int left = value < 1000 ? 127 : 100;
-    score.blue->move(left, score.blue->y());
-    score.black->move(left + 1, score.blue->y() + 1);
+    const int top = design_geometry(score.blue).y();
+    move_to(score.blue, QPoint(left, top));
+    move_to(score.black, QPoint(left + 1, top + 1));
 }
 
 void ScoreSummaryScreen::build_promotion_panel() {
@@ -370,13 +378,14 @@ void ScoreSummaryScreen::build_promotion_panel() {
     QPalette palette = promotion_panel_->palette();
     palette.setColor(QPalette::Window, QColor(10, 24, 86));
     promotion_panel_->setPalette(palette);
-    promotion_panel_->setGeometry(client_->rect());
+    place(promotion_panel_, QRect(0, 0, client_width, client_height));
 
     auto* icon = new_label(promotion_panel_);
     icon->setObjectName(QStringLiteral("Image5"));
     icon->setAccessibleName(QStringLiteral("A gold star"));
-    icon->setPixmap(promotion_icon());
-    icon->setGeometry((client_width - 96) / 2, 40, 96, 96);
+    icon->setPixmap(promotion_icon(icon));
+    promotion_icon_ = icon;
+    place(icon, (client_width - 96) / 2, 40, 96, 96);
 
     const QFont big = make_font(QStringLiteral("Comic Sans MS"), 22, true);
     const QFont middle = make_font(QStringLiteral("Comic Sans MS"), 16, true);
@@ -390,6 +399,13 @@ void ScoreSummaryScreen::build_promotion_panel() {
                                   QRect(20, 305, client_width - 40, 40));
     make_yellow(promotion_panel_, "good_work_label", QStringLiteral("Keep up the good work!!!"),
                 big, QRect(20, 370, client_width - 40, 50));
+}
+
+bool ScoreSummaryScreen::event(QEvent* event) {
+    if (event->type() == scale_changed_event() && promotion_icon_ != nullptr) {
+        promotion_icon_->setPixmap(promotion_icon(promotion_icon_));
+    }
+    return QWidget::event(event);
 }
 
 void ScoreSummaryScreen::tick() {

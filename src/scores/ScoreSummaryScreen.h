@@ -56,8 +56,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    QLabel* promotion_icon_ = nullptr;
     void build_client();
     QWidget* build_box(const char* name, int left, const char* first_name, const QString& first,
                        const char* second_name, const QString& second, const char* score_name,

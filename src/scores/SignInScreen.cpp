@@ -8,6 +8,7 @@
 #include "state/ScreenId.h"
 #include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
+#include "ui/WindowScale.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -31,11 +32,11 @@ QLabel* text_label(QWidget* parent, const char* name, const QString& text, const
                    const QRect& place, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* label = new_label(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
+    set_design_font(label, font);
     label->setAlignment(alignment);
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: #10284c; background: transparent;"));
-    label->setGeometry(place);
+    tallaroo::place(label, place);
     return label;
 }
 
@@ -48,9 +49,9 @@ SignInScreen::SignInScreen(ScreenContext& context, QWidget* parent)
       context_(context) {
     setObjectName(QStringLiteral("name_form"));
     setWindowTitle(QStringLiteral("Tallaroo"));
-    setFixedSize(form_width, form_height);
+    init_window_scale(this, QSize(form_width, form_height), WindowRole::Main);
 
-    background_ = load_picture("capital4.bmp");
+    background_ = ScaledPicture("capital4.bmp", QSize(form_width, form_height));
     closing_by_program_ = false;
 
     const QFont heading = make_font(QStringLiteral("Times New Roman"), 16, true);
@@ -72,23 +73,23 @@ SignInScreen::SignInScreen(ScreenContext& context, QWidget* parent)
     name_box_ = new QLineEdit(this);
     name_box_->setObjectName(QStringLiteral("player_name_textbox"));
     name_box_->setAccessibleName(QStringLiteral("Your name"));
-    name_box_->setFont(entry);
-    name_box_->setGeometry(40, 362, 200, 28);
+    set_design_font(name_box_, entry);
+    place(name_box_, 40, 362, 200, 28);
 
     ok_button_ = new QPushButton(QStringLiteral("OK"), this);
     ok_button_->setObjectName(QStringLiteral("ok_button"));
-    ok_button_->setGeometry(250, 362, 60, 28);
+    place(ok_button_, 250, 362, 60, 28);
     ok_button_->setEnabled(false);
 
     name_list_ = new QListWidget(this);
     name_list_->setObjectName(QStringLiteral("player_name_list"));
     name_list_->setAccessibleName(QStringLiteral("Players who have played before"));
-    name_list_->setFont(entry);
-    name_list_->setGeometry(340, 338, 260, 116);
+    set_design_font(name_list_, entry);
+    place(name_list_, 340, 338, 260, 116);
 
     auto* exit_button = new QPushButton(QStringLiteral("Exit"), this);
     exit_button->setObjectName(QStringLiteral("exit_command"));
-    exit_button->setGeometry(40, 418, 80, 30);
+    place(exit_button, 40, 418, 80, 30);
 
     // Every player passes this screen, returning players too, so the setting is offered here;
     // it shows the stored setting of the player picked in the list.
@@ -99,12 +100,12 @@ SignInScreen::SignInScreen(ScreenContext& context, QWidget* parent)
     more_time_box_->setAccessibleName(QStringLiteral("More time"));
     more_time_box_->setAccessibleDescription(
         QStringLiteral("Stretches the game's time bonus: Off, x2, x4 or No limit"));
-    more_time_box_->setFont(entry);
+    set_design_font(more_time_box_, entry);
     for (const MoreTime setting : all_more_time_settings) {
         more_time_box_->addItem(QString::fromLatin1(more_time_caption(setting)),
                                 static_cast<int>(setting));
     }
-    more_time_box_->setGeometry(222, 419, 104, 28);
+    place(more_time_box_, 222, 419, 104, 28);
     more_time_label->setBuddy(more_time_box_);
 
     auto* hand_icon = new_label(this);
@@ -256,19 +257,21 @@ void SignInScreen::closeEvent(QCloseEvent* event) {
 
 void SignInScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    const QRect content = content_rect(this);
     if (!background_.isNull()) {
-        p.drawPixmap(rect(), background_);
+        p.drawPixmap(content, background_.for_widget(this));
     } else {
         // Without its picture the screen still reads well on a quiet sky colour.
-        QLinearGradient sky(0, 0, 0, height());
+        QLinearGradient sky(0, content.top(), 0, content.bottom() + 1);
         sky.setColorAt(0, QColor(214, 232, 250));
         sky.setColorAt(1, QColor(246, 250, 255));
-        p.fillRect(rect(), sky);
+        p.fillRect(content, sky);
     }
+    const double f = scale_of(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(16, 40, 76, 90), 1));
+    p.setPen(QPen(QColor(16, 40, 76, 90), f));
     p.setBrush(QColor(255, 255, 255, 205));
-    p.drawRoundedRect(control_panel, 10, 10);
+    p.drawRoundedRect(window_rect(this, control_panel), 10 * f, 10 * f);
 }
 
 } // namespace tallaroo

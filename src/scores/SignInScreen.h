@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/ScreenId.h"
+#include "ui/WindowScale.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -39,7 +40,7 @@ private:
     void keep_more_time();
 
     ScreenContext& context_;
-    QPixmap background_;
+    ScaledPicture background_;
     QLineEdit* name_box_ = nullptr;
     QPushButton* ok_button_ = nullptr;
     QListWidget* name_list_ = nullptr;

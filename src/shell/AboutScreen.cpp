@@ -2,6 +2,7 @@
 
 #include "StartupScreen.h"
 #include "ui/Widgets.h"
+#include "ui/WindowScale.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,7 +15,7 @@ AboutScreen::AboutScreen(ScreenContext&, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("about_form"));
     setAccessibleName(QStringLiteral("About Tallaroo"));
-    setFixedSize(536, 284);
+    init_window_scale(this, splash_size, WindowRole::Fixed);
     const SplashCaptions captions =
         add_splash_captions(this, true, "Label4", "Label1", "Label5", "Label6");
     version_label_ = captions.version;
@@ -41,7 +42,7 @@ void AboutScreen::mousePressEvent(QMouseEvent* event) {
 
 void AboutScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), splash_picture());
+    p.drawPixmap(rect(), splash_picture_for(this));
 }
 
 } // namespace tallaroo

@@ -1,15 +1,19 @@
 #include "App.h"
 
 #include "StartupScreen.h"
+#include "ui/WindowScale.h"
 
 #include <QCoreApplication>
 #include <utility>
 
 namespace tallaroo {
 
-App::App(Services services) : context_(services, *this), screens_(context_) {}
+App::App(Services services) : context_(services, *this), screens_(context_) {
+    set_display_settings(&context_.services.settings);
+}
 
 App::~App() {
+    set_display_settings(nullptr);
     for (auto& [id, window] : windows_) {
         delete window.data();
     }

@@ -3,6 +3,7 @@
 #include "StartupScreen.h"
 #include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
+#include "ui/WindowScale.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <cmath>
 
 namespace tallaroo {
 
@@ -41,7 +43,7 @@ GoodbyeScreen::GoodbyeScreen(ScreenContext& context, QWidget* parent)
       context_(context) {
     setObjectName(QStringLiteral("Good_bye_form"));
     setWindowTitle(QStringLiteral("  Tallaroo"));
-    setFixedSize(form_width, form_height);
+    init_window_scale(this, QSize(form_width, form_height), WindowRole::Main);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0, 128, 128));
@@ -56,10 +58,10 @@ GoodbyeScreen::GoodbyeScreen(ScreenContext& context, QWidget* parent)
     enjoy->setObjectName(QStringLiteral("enjoy_label"));
     int top = 26;
     for (QLabel* label : {goodbye, enjoy}) {
-        label->setFont(comic);
+        set_design_font(label, comic);
         label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(10, top, form_width - 20, 34);
+        place(label, 10, top, form_width - 20, 34);
         top += 38;
     }
 
@@ -68,10 +70,10 @@ GoodbyeScreen::GoodbyeScreen(ScreenContext& context, QWidget* parent)
     auto* exit = new QPushButton(QStringLiteral("Exit"), this);
     exit_ = exit;
     exit->setObjectName(QStringLiteral("CONTINUE_COMMAND"));
-    exit->setFont(make_font(QStringLiteral("Arial"), 9.75));
-    exit->setStyleSheet(QStringLiteral("QPushButton { background: #c0c0c0; color: black; "
-                                       "border: 1px solid #606060; border-radius: 3px; }"));
-    exit->setGeometry((form_width - 90) / 2, 116, 90, 28);
+    set_design_font(exit, make_font(QStringLiteral("Arial"), 9.75));
+    set_design_style(exit, QStringLiteral("QPushButton { background: #c0c0c0; color: black; "
+                                          "border: 1px solid #606060; border-radius: 3px; }"));
+    place(exit, (form_width - 90) / 2, 116, 90, 28);
     set_clickable(exit, true);
     connect(exit, &QPushButton::clicked, this, [this] { context_.navigator.end_program(); });
 
@@ -99,7 +101,17 @@ void GoodbyeScreen::showEvent(QShowEvent* event) {
 
 void GoodbyeScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), goodbye_picture());
+    if (is_designed_size(this)) {
+        p.drawPixmap(rect(), goodbye_picture());
+        return;
+    }
+    if (picture_.isNull() || std::abs(picture_ratio_ - picture_ratio(this)) > 1e-9) {
+        const QPixmap best = best_picture(":/shell/goodbye.png", picture_ratio(this));
+        picture_ = picture_for_size(best.isNull() ? goodbye_picture() : best,
+                                    QSize(form_width, form_height), this);
+        picture_ratio_ = picture_ratio(this);
+    }
+    p.drawPixmap(content_rect(this), picture_);
 }
 
 } // namespace tallaroo

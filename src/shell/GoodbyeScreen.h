@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 class QPushButton;
@@ -25,6 +26,9 @@ protected:
 private:
     ScreenContext& context_;
     QPushButton* exit_ = nullptr;
+    // The picture as last drawn for a zoomed window, and the ratio it was drawn for.
+    QPixmap picture_;
+    double picture_ratio_ = 0;
 };
 
 // The goodbye picture, with a painted stand-in when the program carries none.

@@ -6,6 +6,7 @@
 #include "platform/Printer.h"
 #include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
+#include "ui/WindowScale.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,16 +38,16 @@ HelpScreen::HelpScreen(ScreenContext& context, QWidget* parent)
       context_(context) {
     setObjectName(QStringLiteral("definitions_form"));
     setWindowTitle(QStringLiteral(" Tallaroo Help"));
-    setFixedSize(501, 356);
+    init_window_scale(this, QSize(501, 356), WindowRole::Side);
     topic_ = context_.state.help_topic >= 0 && context_.state.help_topic < help_topic_count
                  ? context_.state.help_topic
                  : 0;
 
     title_ = new_label(QString::fromLatin1(help_topic_title(topic_)), this);
     title_->setObjectName(QStringLiteral("definition_label"));
-    title_->setFont(make_font(QStringLiteral("Times New Roman"), 18, true));
-    title_->move(32, 10);
-    title_->adjustSize();
+    set_design_font(title_, make_font(QStringLiteral("Times New Roman"), 18, true));
+    place(title_, 32, 10, 0, 0);
+    fit_to_text(title_);
 
     for (int i = 0; i < help_topic_count; ++i) {
         auto* box = new QPlainTextEdit(this);
@@ -55,21 +56,21 @@ HelpScreen::HelpScreen(ScreenContext& context, QWidget* parent)
             QStringLiteral("Help text: %1").arg(QString::fromLatin1(help_topic_title(i))));
         box->setPlainText(QString::fromUtf8(help_topic_text(i)));
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        box->setFont(make_font(QStringLiteral("Arial"), 10));
+        set_design_font(box, make_font(QStringLiteral("Arial"), 10));
         box->hide();
         explanations_[i] = box;
     }
-    explanations_[topic_]->setGeometry(32, 47, 437, 251);
+    place(explanations_[topic_], 32, 47, 437, 251);
     explanations_[topic_]->show();
 
     auto* print = new QPushButton(QStringLiteral("Print"), this);
     print->setObjectName(QStringLiteral("Command2"));
-    print->setGeometry(32, 310, 90, 30);
+    place(print, 32, 310, 90, 30);
     connect(print, &QPushButton::clicked, this, &HelpScreen::print_help_text);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("ok_button"));
-    ok->setGeometry(379, 310, 90, 30);
+    place(ok, 379, 310, 90, 30);
     set_clickable(ok, true);
     connect(ok, &QPushButton::clicked, this, &HelpScreen::ok_clicked);
 

@@ -3,6 +3,7 @@
 #include "Startup.h"
 #include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
+#include "ui/WindowScale.h"
 
 #include <QApplication>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <cmath>
+#include <map>
 
 // Resources of a static library are registered by hand, once.
 static void register_shell_resources() {
@@ -52,19 +54,24 @@ QLabel* caption(QWidget* parent, bool fit_to_text, const char* name, const QStri
                 const QFont& font, int top, int height) {
     auto* label = new_label(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
+    set_design_font(label, font);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    const int design_width = splash_size.width();
     if (fit_to_text) {
         label->adjustSize();
-        label->setGeometry((parent->width() - label->width()) / 2, top, label->width(), height);
+        // The text's width in designed units, so that the label stays centred when zoomed.
+        const double f = scale_of(parent);
+        const int width = static_cast<int>(std::ceil(label->width() / f));
+        place(label, (design_width - width) / 2, top, width, height);
     } else {
-        label->setGeometry(0, top, parent->width(), height);
+        place(label, 0, top, design_width, height);
     }
     // White captions stay readable over the bright parts of the map.
+    const double f = scale_of(parent);
     auto* shadow = new QGraphicsDropShadowEffect(label);
-    shadow->setBlurRadius(8);
-    shadow->setOffset(1, 1);
+    shadow->setBlurRadius(8 * f);
+    shadow->setOffset(1 * f, 1 * f);
     shadow->setColor(QColor(0, 0, 0, 220));
     label->setGraphicsEffect(shadow);
     return label;
@@ -91,7 +98,7 @@ SplashCaptions add_splash_captions(QWidget* parent, bool fit_to_text, const char
 StartupScreen::StartupScreen(ScreenContext& context, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), context_(context) {
     setObjectName(QStringLiteral("startup_form"));
-    setFixedSize(536, 284);
+    init_window_scale(this, splash_size, WindowRole::Fixed);
     setAccessibleName(QStringLiteral("Tallaroo is starting"));
 
     add_splash_captions(this, false, "maker_label", "product_label", "version_label",
@@ -165,7 +172,27 @@ void StartupScreen::tick() {
 
 void StartupScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), splash_picture());
+    p.drawPixmap(rect(), splash_picture_for(this));
+}
+
+QPixmap splash_picture_for(const QWidget* window) {
+    if (is_designed_size(window)) {
+        return splash_picture();
+    }
+    // Drawn once for each size a window asks for.
+    static std::map<std::pair<int, int>, QPixmap> drawn;
+    const double ratio = picture_ratio(window);
+    const std::pair<int, int> key(scaled(splash_size.width(), ratio),
+                                  scaled(splash_size.height(), ratio));
+    auto found = drawn.find(key);
+    if (found == drawn.end()) {
+        const QPixmap best = best_picture(":/shell/splash.png", ratio);
+        found = drawn
+                    .emplace(key, picture_for_size(best.isNull() ? splash_picture() : best,
+                                                   splash_size, window))
+                    .first;
+    }
+    return found->second;
 }
 
 } // namespace tallaroo

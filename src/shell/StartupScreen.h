@@ -50,8 +50,12 @@ SplashCaptions add_splash_captions(QWidget* parent, bool fit_to_text, const char
                                    const char* product_name, const char* version_name,
                                    const char* company_name);
 
+// The splash picture's designed size, which the splash and About windows have too.
+inline const QSize splash_size{536, 284};
 // The splash picture, shared with the welcome and About screens.
 QPixmap splash_picture();
+// The same drawn for the window's factor and screen: the picture itself at the designed size.
+QPixmap splash_picture_for(const QWidget* window);
 // A picture of the shell's resources by file name ("goodbye.png"); null when missing.
 QPixmap shell_picture(const QString& name);
 

@@ -6,6 +6,7 @@
 #include "ui/Accessibility.h"
 #include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
+#include "ui/WindowScale.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -57,24 +58,25 @@ WelcomeScreen::WelcomeScreen(ScreenContext& context, QWidget* parent)
     connect(exit, &QAction::triggered, this, &WelcomeScreen::exit_chosen);
 
     const int top = menu_bar_->sizeHint().height();
-    menu_bar_->setGeometry(0, 0, picture_width, top);
-    setFixedSize(picture_width, top + picture_height);
+    menu_top_ = top;
+    init_window_scale(this, QSize(picture_width, top + picture_height), WindowRole::Main);
+    place(menu_bar_, 0, 0, picture_width, top);
 
     auto* welcome = new_label(
         QStringLiteral("Welcome to Tallaroo ") + from_cp1252(context_.state.player_name), this);
     welcome->setObjectName(QStringLiteral("welcome_label"));
-    welcome->setFont(make_font(QStringLiteral("Comic Sans MS"), 14.25, true));
+    set_design_font(welcome, make_font(QStringLiteral("Comic Sans MS"), 14.25, true));
     welcome->setStyleSheet(QString::fromLatin1(white_text));
     welcome->setAlignment(Qt::AlignCenter);
     // A long name wraps onto a second line above the choices rather than being cut off.
     welcome->setWordWrap(true);
-    welcome->setGeometry(10, top + 4, picture_width - 20, 66);
+    place(welcome, 10, top + 4, picture_width - 20, 66);
 
     auto* pick = new_label(QStringLiteral("Pick One:"), this);
     pick->setObjectName(QStringLiteral("Label1"));
-    pick->setFont(make_font(QStringLiteral("Arial"), 12, true));
+    set_design_font(pick, make_font(QStringLiteral("Arial"), 12, true));
     pick->setStyleSheet(QString::fromLatin1(white_text));
-    pick->setGeometry(150, top + 78, 240, 24);
+    place(pick, 150, top + 78, 240, 24);
 
     const std::array<const char*, 3> choices = {
         "Study by reading states essays", "Play Tallaroo Game (Level One)", "Take States IQ Test"};
@@ -84,14 +86,16 @@ WelcomeScreen::WelcomeScreen(ScreenContext& context, QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(choices[i]), this);
         option->setObjectName(QStringLiteral("activity_optionbutton_%1").arg(i));
-        option->setFont(make_font(QStringLiteral("Arial"), 11, true));
+        set_design_font(option, make_font(QStringLiteral("Arial"), 11, true));
         // The stock indicator is dark and vanishes on the dark picture, so it gets a light ring.
-        option->setStyleSheet(QStringLiteral(
-            "QRadioButton { color: white; background: transparent; }"
-            "QRadioButton::indicator { width: 12px; height: 12px; border: 2px solid white; "
-            "border-radius: 8px; background: #0a1f40; }"
-            "QRadioButton::indicator:checked { background: #ffd21f; }"));
-        option->setGeometry(170, top + 108 + i * 32, 300, 28);
+        set_design_style(
+            option,
+            QStringLiteral(
+                "QRadioButton { color: white; background: transparent; }"
+                "QRadioButton::indicator { width: 12px; height: 12px; border: 2px solid white; "
+                "border-radius: 8px; background: #0a1f40; }"
+                "QRadioButton::indicator:checked { background: #ffd21f; }"));
+        place(option, 170, top + 108 + i * 32, 300, 28);
         option->setChecked(false);
         set_clickable(option, true);
         group->addButton(option, i);
@@ -104,10 +108,10 @@ WelcomeScreen::WelcomeScreen(ScreenContext& context, QWidget* parent)
 
     auto* more = new_label(QStringLiteral("To learn more please access the help menus "), this);
     more->setObjectName(QStringLiteral("Label4"));
-    more->setFont(make_font(QStringLiteral("Arial"), 10));
+    set_design_font(more, make_font(QStringLiteral("Arial"), 10));
     more->setStyleSheet(QString::fromLatin1(white_text));
     more->setAlignment(Qt::AlignCenter);
-    more->setGeometry(10, top + 226, picture_width - 20, 22);
+    place(more, 10, top + 226, picture_width - 20, 22);
 
     centre_on_screen(this);
 }
@@ -175,13 +179,15 @@ void WelcomeScreen::exit_chosen() {
 
 void WelcomeScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const int top = menu_bar_->height();
-    p.drawPixmap(QRect(0, top, picture_width, picture_height), splash_picture());
+    const int top = menu_top_;
+    p.drawPixmap(window_rect(this, QRect(0, top, picture_width, picture_height)),
+                 splash_picture_for(this));
     // A soft shade behind the choices keeps the white writing easy to read on the map.
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(4, 16, 40, 150));
-    p.drawRoundedRect(QRect(140, top + 72, 320, 146), 10, 10);
+    const double f = scale_of(this);
+    p.drawRoundedRect(window_rect(this, QRect(140, top + 72, 320, 146)), 10 * f, 10 * f);
 }
 
 } // namespace tallaroo

@@ -32,6 +32,7 @@ private:
 
     ScreenContext& context_;
     QMenuBar* menu_bar_ = nullptr;
+    int menu_top_ = 0; // the menu bar's designed height
 };
 
 } // namespace tallaroo

@@ -6,6 +6,7 @@
 #include "ui/RichTextBox.h"
 #include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
+#include "ui/WindowScale.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -56,44 +57,44 @@ void StudyScreen::build_controls() {
 
     auto* status = new QFrame(client_);
     status->setObjectName(QStringLiteral("status_line"));
-    status->setGeometry(frame_left, 10, frame_width, 30);
+    place(status, frame_left, 10, frame_width, 30);
     status->setFrameShape(QFrame::Panel);
     status->setFrameShadow(QFrame::Sunken);
     const QFont status_font = make_font(QStringLiteral("Arial"), 9, true);
     game_level_label_ = new_label(status);
     game_level_label_->setObjectName(QStringLiteral("game_level_label"));
-    game_level_label_->setGeometry(12, 4, 200, 22);
-    game_level_label_->setFont(status_font);
+    place(game_level_label_, 12, 4, 200, 22);
+    set_design_font(game_level_label_, status_font);
     game_level_label_->setText(QStringLiteral("Level S"));
     problem_number_label_ = new_label(status);
     problem_number_label_->setObjectName(QStringLiteral("Problem_number_label"));
-    problem_number_label_->setGeometry(frame_width - 212, 4, 200, 22);
-    problem_number_label_->setFont(status_font);
+    place(problem_number_label_, frame_width - 212, 4, 200, 22);
+    set_design_font(problem_number_label_, status_font);
     problem_number_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     shape1_ = new QFrame(client_);
     shape1_->setObjectName(QStringLiteral("Shape1_0"));
-    shape1_->setGeometry(frame_left, frame_top, frame_width, frame_height);
+    place(shape1_, frame_left, frame_top, frame_width, frame_height);
     shape1_->setAccessibleName(QStringLiteral("Page frame"));
-    shape1_->setStyleSheet(QStringLiteral("QFrame#Shape1_0 { background: %1; border: 2px solid "
-                                          "palette(window-text); }")
-                               .arg(page_colour.name()));
+    set_design_style(shape1_, QStringLiteral("QFrame#Shape1_0 { background: %1; border: 2px solid "
+                                             "palette(window-text); }")
+                                  .arg(page_colour.name()));
 
     capsule_title_ = new_label(client_);
     capsule_title_->setObjectName(QStringLiteral("capsule_title_0"));
-    capsule_title_->setGeometry(picture_left, picture_top - 20, picture_width, 18);
+    place(capsule_title_, picture_left, picture_top - 20, picture_width, 18);
     capsule_title_->setAlignment(Qt::AlignCenter);
-    capsule_title_->setFont(make_font(QStringLiteral("Arial"), 10, true));
+    set_design_font(capsule_title_, make_font(QStringLiteral("Arial"), 10, true));
 
     image1_ = new_label(client_);
     image1_->setObjectName(QStringLiteral("Image1_0"));
-    image1_->setGeometry(picture_left, picture_top, picture_width, picture_height);
+    place(image1_, picture_left, picture_top, picture_width, picture_height);
     image1_->setScaledContents(true);
 
     fact_list_rich_ = new RichTextBox(client_);
     fact_list_rich_->setObjectName(QStringLiteral("fact_list_rich"));
-    fact_list_rich_->setGeometry(frame_left + 8, essay_top, frame_width - 10, essay_height);
-    fact_list_rich_->setFont(make_font(QStringLiteral("Arial"), 10));
+    place(fact_list_rich_, frame_left + 8, essay_top, frame_width - 10, essay_height);
+    set_design_font(fact_list_rich_, make_font(QStringLiteral("Arial"), 10));
     fact_list_rich_->set_back_colour(page_colour);
     fact_list_rich_->set_right_margin(20);
 
@@ -103,19 +104,17 @@ void StudyScreen::build_controls() {
     const int right_zone = frame_left + frame_width - right_zone_left;
     print_essay_command_ = new QPushButton(QStringLiteral("Print Essay"), client_);
     print_essay_command_->setObjectName(QStringLiteral("Print_essay_command"));
-    print_essay_command_->setGeometry(frame_left + (left_zone - button_width) / 2,
-                                      picture_top + (picture_height - button_height) / 2,
-                                      button_width, button_height);
+    place(print_essay_command_, frame_left + (left_zone - button_width) / 2,
+          picture_top + (picture_height - button_height) / 2, button_width, button_height);
     play_again_command_ = new QPushButton(client_);
     play_again_command_->setObjectName(QStringLiteral("play_again_command"));
     play_first_level_command_ = new QPushButton(QStringLiteral("Play First Game Level"), client_);
     play_first_level_command_->setObjectName(QStringLiteral("play_first_level_command"));
-    play_first_level_command_->setGeometry(right_zone_left + (right_zone - button_width) / 2,
-                                           picture_top + picture_height / 2 + 6, button_width,
-                                           button_height);
+    place(play_first_level_command_, right_zone_left + (right_zone - button_width) / 2,
+          picture_top + picture_height / 2 + 6, button_width, button_height);
     for (QPushButton* button :
          {print_essay_command_, play_again_command_, play_first_level_command_}) {
-        button->setFont(button_font);
+        set_design_font(button, button_font);
         // Outside a dialog a focused button ignores Enter; a player expects it to act.
         button->setAutoDefault(true);
     }
@@ -138,7 +137,7 @@ void StudyScreen::show_page() {
 
     const QString name = from_cp1252(page_.state_name);
     capsule_title_->setText(name);
-    image1_->setPixmap(load_picture(large_picture_name(page_.shown_state)));
+    show_picture();
     image1_->setAccessibleName(QStringLiteral("Picture of %1").arg(name));
     fact_list_rich_->setAccessibleName(QStringLiteral("Essay about %1").arg(name));
 
@@ -149,19 +148,29 @@ void StudyScreen::show_page() {
     const int button_left = right_zone_left + (right_zone - button_width) / 2;
     if (page_.last_page) {
         play_again_command_->setText(QString::fromLatin1(review_again_caption));
-        play_again_command_->setGeometry(button_left,
-                                         picture_top + picture_height / 2 - 6 - button_height,
-                                         button_width, button_height);
+        place(play_again_command_, button_left,
+              picture_top + picture_height / 2 - 6 - button_height, button_width, button_height);
         play_first_level_command_->show();
     } else {
         play_again_command_->setText(QString::fromLatin1(next_essay_caption));
-        play_again_command_->setGeometry(button_left,
-                                         picture_top + (picture_height - button_height) / 2,
-                                         button_width, button_height);
+        place(play_again_command_, button_left, picture_top + (picture_height - button_height) / 2,
+              button_width, button_height);
         play_first_level_command_->hide();
     }
     play_again_command_->show();
     play_again_command_->setFocus();
+}
+
+void StudyScreen::show_picture() {
+    // The label stretches the picture to its place: the sharpest version for its ratio.
+    image1_->setPixmap(best_picture(large_picture_name(page_.shown_state), picture_ratio(image1_)));
+}
+
+bool StudyScreen::event(QEvent* event) {
+    if (event->type() == scale_changed_event() && image1_ != nullptr) {
+        show_picture();
+    }
+    return QWidget::event(event);
 }
 
 void StudyScreen::play_again() {

@@ -25,8 +25,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void show_picture();
     void build_controls();
     void show_page();
     void play_again();

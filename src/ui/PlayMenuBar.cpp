@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "PlayMenus.h"
+#include "WindowScale.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -203,13 +204,16 @@ QWidget* add_play_client_area(QWidget* window, PlayMenuBar* menu_bar, const QStr
                               QSize size, const QColor& back) {
     auto* client = new ClientArea(window, back);
     client->setObjectName(name);
-    client->setFixedSize(size);
+    set_design_fixed_size(client, size);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(menu_bar);
     layout->addWidget(client);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The menu bar's height is measured before its font is scaled: the designed height.
+    const QSize design(size.width(), size.height() + menu_bar->sizeHint().height());
+    init_laid_out_window_scale(window, design, WindowRole::Main);
     return client;
 }
 

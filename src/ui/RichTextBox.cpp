@@ -1,6 +1,7 @@
 #include "RichTextBox.h"
 
 #include "Widgets.h"
+#include "WindowScale.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
@@ -62,8 +63,15 @@ void RichTextBox::apply_right_margin() {
     // without leaving an empty strip between the text and the scroll bar.
     const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     QTextFrameFormat format = document()->rootFrame()->frameFormat();
-    format.setRightMargin(std::max(0, right_margin_ - scroll_bar));
+    format.setRightMargin(std::max(0, scaled(right_margin_, scale_of(this)) - scroll_bar));
     document()->rootFrame()->setFrameFormat(format);
+}
+
+bool RichTextBox::event(QEvent* event) {
+    if (event->type() == scale_changed_event()) {
+        apply_right_margin();
+    }
+    return QTextEdit::event(event);
 }
 
 void RichTextBox::set_back_colour(const QColor& colour) {

@@ -1,5 +1,6 @@
 #include "Widgets.h"
 
+#include "WindowScale.h"
 #include "platform/ContentFiles.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 // Resources of a static library are registered by hand, once.
 static void register_ui_resources() {
@@ -112,12 +114,26 @@ void centre_on_screen(QWidget* window) {
     if (screen == nullptr) {
         return;
     }
+    if (window->isFullScreen() || (window->windowState() & Qt::WindowFullScreen)) {
+        return;
+    }
     const QRect area = screen->geometry();
     const QSize size = window->frameGeometry().size();
     const double twips_per_pixel = 1440.0 / screen->logicalDotsPerInchY();
     const double left = (area.width() - size.width()) / 2.0;
-    const double top = (area.height() - size.height()) / 2.0 - 200.0 / twips_per_pixel;
-    window->move(area.left() + static_cast<int>(left), area.top() + static_cast<int>(top));
+    const double top =
+        (area.height() - size.height()) / 2.0 - 200.0 / twips_per_pixel * scale_of(window);
+    QPoint at(area.left() + static_cast<int>(left), area.top() + static_cast<int>(top));
+    // A large window lifted by its 200 twips could reach under a panel: it stays in the work
+    // area where it fits.
+    const QRect work = screen->availableGeometry();
+    if (size.height() <= work.height()) {
+        at.setY(std::clamp(at.y(), work.top(), work.bottom() + 1 - size.height()));
+    }
+    if (size.width() <= work.width()) {
+        at.setX(std::clamp(at.x(), work.left(), work.right() + 1 - size.width()));
+    }
+    window->move(at);
 }
 
 double display_width_twips(const QScreen* screen) {

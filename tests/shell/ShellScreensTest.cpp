@@ -11,6 +11,7 @@
 #include "support/Fakes.h"
 #include "support/RecordingNavigator.h"
 #include "ui/ScreenContext.h"
+#include "ui/WindowScale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -405,6 +406,65 @@ TEST_F(ShellScreenTest, WelcomeExitAsksAndLeavesTheWelcomeOpen) {
     EXPECT_TRUE(welcome.isVisible());
     EXPECT_EQ(fakes.messages.shown.size(), 2u);
     EXPECT_EQ(fakes.messages.shown[0].text, "Are You Sure You Want To Quit?");
+}
+
+// Every control placed in designed units stands at its rectangle times the window's factor.
+void expect_placed_at_factor(const QWidget& window, double factor) {
+    EXPECT_DOUBLE_EQ(scale_of(&window), factor) << window.objectName().toStdString();
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        const QVariant design = widget->property("tallaroo_design_rect");
+        if (!design.isValid() || widget->property("tallaroo_fit_to_text").toBool()) {
+            continue;
+        }
+        EXPECT_EQ(widget->geometry(), scaled(design.toRect(), factor))
+            << window.objectName().toStdString() << ": " << widget->objectName().toStdString();
+    }
+}
+
+struct ZoomedShellScreenTest : ShellScreenTest {
+    void SetUp() override {
+        set_display_settings(&fakes.settings);
+        fakes.settings.set_value("display/zoom", "1.50");
+    }
+    void TearDown() override { set_display_settings(nullptr); }
+};
+
+TEST_F(ZoomedShellScreenTest, AtOneAndAHalfTheScreensKeepTheirLayoutAndTheirText) {
+    HelpScreen help(context);
+    expect_placed_at_factor(help, 1.5);
+    EXPECT_EQ(help.size(), QSize(752, 534));
+    expect_every_label_fits(help);
+    GoodbyeScreen goodbye(context);
+    expect_placed_at_factor(goodbye, 1.5);
+    expect_every_label_fits(goodbye);
+    // The welcome window with its menu bar is a little too tall for 1.5 on the 800-pixel
+    // offscreen screen: it takes the largest factor that fits.
+    WelcomeScreen welcome(context);
+    const double f = scale_of(&welcome);
+    EXPECT_GT(f, 1.3);
+    EXPECT_LT(f, 1.5);
+    expect_placed_at_factor(welcome, f);
+    expect_every_label_fits(welcome);
+}
+
+TEST_F(ZoomedShellScreenTest, KeysAndClicksReachTheSameControlsWhenZoomed) {
+    WelcomeScreen welcome(context);
+    welcome.show();
+    QApplication::setActiveWindow(&welcome);
+    auto* study = welcome.findChild<QRadioButton*>("activity_optionbutton_0");
+    study->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(study, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::ThreeObject});
+
+    HelpScreen help(context);
+    help.show();
+    auto* ok = help.findChild<QPushButton*>("ok_button");
+    // Where the button is drawn at 1.5 is where the click lands.
+    const QPoint centre = scaled(QRect(379, 310, 90, 30), 1.5).center();
+    ASSERT_EQ(help.childAt(centre), ok);
+    QTest::mouseClick(help.childAt(centre), Qt::LeftButton);
+    EXPECT_FALSE(help.isVisible());
 }
 
 } // namespace
