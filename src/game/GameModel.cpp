@@ -11,6 +11,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 #include "scores/ScoreHistory.h"
+#include "scores/ScoreStatistics.h"
 #include "state/GameState.h"
 
 namespace tallaroo {
@@ -595,8 +596,7 @@ void GameModel::update_average() {
     if (state_.rounds_played < 2) {
         return;
     }
-    values_.average_score =
-        round_half_even(static_cast<double>(values_.total_score) / state_.rounds_played);
+    values_.average_score = average_half_even(values_.total_score, state_.rounds_played);
     view_.average_score_label.visible = true;
     view_.average_score_label.text = "Average Score " + std::to_string(values_.average_score);
 }
@@ -729,8 +729,8 @@ void GameModel::round_close() {
     for (int i = 0; i < 2 * n; ++i) {
         remove_card(i, false);
     }
-    const int percent = round_half_even(100.0 * values_.pairs_matched /
-                                        (values_.pairs_matched + values_.wrong_tries));
+    const int percent = average_half_even(100LL * values_.pairs_matched,
+                                          values_.pairs_matched + values_.wrong_tries);
     if (percent > 99) {
         set_stage(RoundStage::Banner);
         values_.effect_ticks = 0;
@@ -879,10 +879,9 @@ ScreenId GameModel::click_review_continue() {
     ButtonView& button = view_.review_continue_command;
     set_stage(RoundStage::Finished);
     if (memory_.last_round) {
-        state_.last_game_score =
-            state_.rounds_played > 0
-                ? round_half_even(static_cast<double>(values_.total_score) / state_.rounds_played)
-                : 0;
+        state_.last_game_score = state_.rounds_played > 0
+                                     ? average_half_even(values_.total_score, state_.rounds_played)
+                                     : 0;
         last_record_ = append_record(state_.player_name, state_.level_number, state_.subject_index,
                                      state_.last_game_score, clock_.today(), history_file_);
         state_.rounds_played = 0;

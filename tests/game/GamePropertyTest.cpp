@@ -1,6 +1,6 @@
 #include "GameTestSupport.h"
-#include "game/Rounding.h"
 #include "game/TimeBonus.h"
+#include "scores/ScoreStatistics.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>
@@ -296,10 +296,9 @@ private:
     void check_record() {
         check(d_.state.rounds_played == 0, "rounds_played after the record");
         check(d_.values().total_score == 0, "total after the record");
-        check(
-            d_.state.last_game_score ==
-                round_half_even(static_cast<double>(total_at_open_ + last_round_score()) / rounds_),
-            "recorded game score");
+        check(d_.state.last_game_score ==
+                  average_half_even(total_at_open_ + last_round_score(), rounds_),
+              "recorded game score");
     }
     int last_round_score() const { return d_.values().round_score; }
 
