@@ -9,8 +9,10 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 install(TARGETS tallaroo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # A player's score history is never part of the content, so no install can replace one.
+# The pictures' @2x and @3x versions for high-density screens go beside them.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${TALLAROO_CONTENT_DIR}
         FILES_MATCHING PATTERN "*.txt" PATTERN "*.bmp" PATTERN "*.wav"
+        PATTERN "*@2x.png" PATTERN "*@3x.png"
         PATTERN "tallaroo.txt" EXCLUDE)
 
 configure_file(${packaging}/tallaroo.desktop.in ${made}/${TALLAROO_APP_ID}.desktop @ONLY)

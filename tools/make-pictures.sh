@@ -1,13 +1,19 @@
 #!/bin/sh
 # Makes every picture of the game from the boundary data and the SVG sources
-# in tools/pictures/ (state and country boundaries from the npm packages in
-# the lock file, lake shores from Debian's GSHHG shorelines through GMT):
+# in tools/pictures/ (state, country and lake outlines from the npm packages
+# in the lock file):
 #   data/N_lrd.bmp (161 x 149) and data/N_srd.bmp (123 x 110), N = 1..50
 #   data/capital4.bmp (640 x 480), the sign-in background
 #   src/shell/resources/splash.png and goodbye.png
 #   src/ui/resources/hand.png, src/game/resources/status_strip.png
-# and a contact sheet of the state pictures, build/picture-sheet.png, to look at.
-# The bitmaps are 24-bit Windows BMPs with a BITMAPINFOHEADER.
+# each also at two and three times the size for high-density screens, beside
+# it as NAME@2x.png and NAME@3x.png, drawn from the same SVG;
+# tools/pictures/features.json, where the state pictures' lakes and stars
+# are (for the tests); and contact sheets to look at: build/picture-sheet.png
+# (every state picture at 1x) and build/picture-sheet@2x.png (the pictures
+# with lakes at 2x).
+# The 1x bitmaps are 24-bit Windows BMPs with a BITMAPINFOHEADER; the @2x and
+# @3x pictures are PNGs (RGB, or RGBA where the 1x PNG has transparency).
 set -eu
 
 cd "$(dirname "$0")/.."
@@ -26,8 +32,6 @@ command -v npm >/dev/null 2>&1 || missing="$missing npm"
 command -v rsvg-convert >/dev/null 2>&1 || missing="$missing librsvg2-bin"
 has_imagemagick || missing="$missing imagemagick"
 command -v python3 >/dev/null 2>&1 || missing="$missing python3"
-command -v gmt >/dev/null 2>&1 || missing="$missing gmt"
-[ -f /usr/share/gmt-gshhg/binned_GSHHS_i.nc ] || missing="$missing gmt-gshhg-low"
 if [ -n "$missing" ]; then
   sudo=""
   [ "$(id -u)" -ne 0 ] && sudo=sudo
@@ -41,22 +45,33 @@ if ! (cd "$pictures" && npm ls --depth=0 >/dev/null 2>&1); then
   (cd "$pictures" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
-# The lakes of North America of 300 square kilometres and more (level 2) and
-# the islands in them (level 3), at GSHHG's intermediate resolution.
-# (In $tmp, where GMT leaves its gmt.history.)
-(cd "$tmp" && gmt coast -R-180/-50/10/75 -Di -A300/2/3 -W -M) | python3 "$pictures/lakes.py" >"$tmp/lakes.json"
-
-node "$pictures/draw.mjs" states "$tmp/svg" "$tmp/lakes.json"
+node "$pictures/draw.mjs" states "$tmp/svg"
 node "$pictures/draw.mjs" backgrounds "$tmp/svg"
 cp "$pictures/hand.svg" "$pictures/status_strip.svg" "$tmp/svg/"
+cp "$tmp/svg/features.json" "$pictures/features.json"
 
-to_bmp() { # name (in $tmp/svg) -> data/name.bmp
+# The @2x and @3x pictures: the same SVG at that zoom, so the same shapes,
+# colours and line widths, drawn sharp for the larger grid. No time stamps,
+# so that the same sources give the same bytes.
+at_scales() { # name (in $tmp/svg), 1x path without extension, alpha|opaque
+  for z in 2 3; do
+    rsvg-convert -z "$z" -o "$tmp/$1@${z}x.png" "$tmp/svg/$1.svg"
+    if [ "$3" = opaque ]; then
+      convert "$tmp/$1@${z}x.png" -alpha off -strip -define png:exclude-chunks=date,time PNG24:"$2@${z}x.png"
+    else
+      convert "$tmp/$1@${z}x.png" -strip -define png:exclude-chunks=date,time PNG32:"$2@${z}x.png"
+    fi
+  done
+}
+to_bmp() { # name (in $tmp/svg) -> data/name.bmp, data/name@2x.png, data/name@3x.png
   rsvg-convert -o "$tmp/$1.png" "$tmp/svg/$1.svg"
   convert "$tmp/$1.png" -alpha off -type TrueColor BMP3:"data/$1.bmp"
+  at_scales "$1" "data/$1" opaque
 }
-to_png() { # name -> path
+to_png() { # name -> path (with @2x and @3x beside it)
   mkdir -p "$(dirname "$2")"
   rsvg-convert -o "$2" "$tmp/svg/$1.svg"
+  at_scales "$1" "${2%.png}" "$3"
 }
 
 mkdir -p data build
@@ -67,10 +82,10 @@ while [ "$n" -le 50 ]; do
   n=$((n + 1))
 done
 to_bmp capital4
-to_png splash src/shell/resources/splash.png
-to_png goodbye src/shell/resources/goodbye.png
-to_png hand src/ui/resources/hand.png
-to_png status_strip src/game/resources/status_strip.png
+to_png splash src/shell/resources/splash.png opaque
+to_png goodbye src/shell/resources/goodbye.png opaque
+to_png hand src/ui/resources/hand.png alpha
+to_png status_strip src/game/resources/status_strip.png opaque
 
 # Contact sheet: every state, large and small, for a look by eye.
 sheet=""
@@ -81,6 +96,13 @@ while [ "$n" -le 50 ]; do
 done
 # shellcheck disable=SC2086
 montage $sheet -tile 10x10 -geometry +4+4 -background '#8a8a8a' build/picture-sheet.png
+# The states whose pictures show a lake or Hawaii's star, at 2x.
+sheet=""
+for n in 9 18 19 41 43 47 16 26 38 48; do
+  sheet="$sheet data/${n}_lrd@2x.png data/${n}_srd@2x.png"
+done
+# shellcheck disable=SC2086
+montage $sheet -tile 6x -geometry +8+8 -background '#8a8a8a' build/picture-sheet@2x.png
 
 python3 - "$repo" <<'EOF'
 import struct, sys, os
@@ -99,13 +121,20 @@ def png(path, width, height):
         head = f.read(24)
     if head[:8] != b"\x89PNG\r\n\x1a\n" or struct.unpack(">II", head[16:24]) != (width, height):
         raise SystemExit("bad picture: %s" % path)
-for n in range(1, 51):
-    bmp(os.path.join(repo, "data", "%d_lrd.bmp" % n), 161, 149)
-    bmp(os.path.join(repo, "data", "%d_srd.bmp" % n), 123, 110)
-bmp(os.path.join(repo, "data", "capital4.bmp"), 640, 480)
-png(os.path.join(repo, "src/shell/resources/splash.png"), 536, 284)
-png(os.path.join(repo, "src/shell/resources/goodbye.png"), 480, 300)
-png(os.path.join(repo, "src/ui/resources/hand.png"), 32, 32)
-png(os.path.join(repo, "src/game/resources/status_strip.png"), 780, 24)
-print("101 bitmaps and 4 program pictures checked; contact sheet in build/picture-sheet.png")
+def scaled(path, width, height):
+    base = path.rsplit(".", 1)[0]
+    for z in (2, 3):
+        png("%s@%dx.png" % (base, z), width * z, height * z)
+pictures = [("data/%d_%s.bmp" % (n, kind), size) for n in range(1, 51)
+            for kind, size in (("lrd", (161, 149)), ("srd", (123, 110)))]
+pictures.append(("data/capital4.bmp", (640, 480)))
+for path, size in pictures:
+    bmp(os.path.join(repo, path), *size)
+    scaled(os.path.join(repo, path), *size)
+for path, size in [("src/shell/resources/splash.png", (536, 284)), ("src/shell/resources/goodbye.png", (480, 300)),
+                   ("src/ui/resources/hand.png", (32, 32)), ("src/game/resources/status_strip.png", (780, 24))]:
+    png(os.path.join(repo, path), *size)
+    scaled(os.path.join(repo, path), *size)
+print("101 bitmaps and 4 program pictures checked, each with its @2x and @3x;"
+      " contact sheets in build/picture-sheet.png and build/picture-sheet@2x.png")
 EOF

@@ -167,6 +167,9 @@ class InstalledProgram(unittest.TestCase):
                           + [f"states{n}.txt" for n in range(1, 51)]
                           + [f"{n}_lrd.bmp" for n in range(1, 51)]
                           + [f"{n}_srd.bmp" for n in range(1, 51)]
+                          + [f"{name}@{factor}x.png" for name in ["capital4"] + [f"{n}_{kind}" for n in range(1, 51)
+                                                                                for kind in ("lrd", "srd")]
+                             for factor in (2, 3)]
                           + ["tada.wav", "good.wav", "excellent.wav", "yes2.wav", "greatjob.wav",
                              "M_Error.wav", "5applaus.wav", "Musica.wav"])
         self.assertEqual(content, expected)
