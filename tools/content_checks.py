@@ -26,10 +26,11 @@ clue and zany question:
   neighbours    a neighbour named that is not one (or touches only at a point and the clue does not say
                 so), a list that reads as complete but leaves one out, a wrong count, or a set of
                 neighbours that another state has too
+  coast         a set of seas, bays or lakes the clue says the state lies on that another state has too
   superlative   a claim that ranks the state among all others and is not among its table's claims, or
                 is another state's claim
-  fact          a symbol, capital, largest city, highest point or place of its own that the table
-                does not confirm
+  fact          a symbol, capital, largest city, highest point, coast or place of its own that the
+                table does not confirm
 
 Every finding names the state, the clue or zany text and what was found. A reasoned exception
 goes into content-src/check-exceptions.txt (see the file's head); an exception that no longer
@@ -102,7 +103,7 @@ class Exception_:
                 and self.fragment.lower() in finding.item.text.lower())
 
 
-CHECKS = ("symbol", "duplicate", "giveaway", "zany", "table-symbol", "place", "neighbours", "superlative", "fact")
+CHECKS = ("symbol", "duplicate", "giveaway", "zany", "table-symbol", "place", "neighbours", "coast", "superlative", "fact")
 
 
 def read_exceptions(path):
@@ -809,6 +810,60 @@ def nickname_words(item, number, facts):
     return findings
 
 
+# Coasts: a sea, bay or lake the clue says the state lies on must be one of its coasts, and a set of
+# two or more must not fit another state as well, unless a direction says which shore is meant.
+
+GREAT_LAKES = ("Lake Superior", "Lake Michigan", "Lake Huron", "Lake Erie", "Lake Ontario")
+COAST_NAME = re.compile(r"(?<![A-Za-z])(Atlantic(?: Ocean)?|Pacific(?: Ocean)?|Arctic Ocean|Gulf of Mexico|Bering Sea|"
+                        r"Great Lakes|Lake (?:Superior|Michigan|Huron|Erie|Ontario|Champlain)|Long Island Sound|"
+                        r"Chesapeake Bay|Delaware Bay|Puget Sound|Narragansett Bay)(?![A-Za-z])(?! City)")
+COAST_CUE = re.compile(r"\b(?:coast|coasts|coastline|shore|shores|shoreline|lies on|sits on|touches|forms its|beach|"
+                       r"beaches|bay of)\b", re.I)
+SHORE_PINNED = re.compile(r"\b(?:north|south|east|west)ern (?:shore|edge|coast|border)\b|\bto its (?:north|south|east|west)\b",
+                          re.I)
+
+
+def coasts_named(text):
+    names = []
+    for m in COAST_NAME.finditer(text):
+        name = m.group(1)
+        name = {"Atlantic": "Atlantic Ocean", "Pacific": "Pacific Ocean"}.get(name, name)
+        if name not in names:
+            names.append(name)
+    return names
+
+
+def has_coast(facts, name):
+    if name == "Great Lakes":
+        return any(lake in facts.coasts for lake in GREAT_LAKES)
+    return name in facts.coasts
+
+
+def check_coasts(states, facts):
+    findings = []
+    for number in sorted(states):
+        own = facts.get(number)
+        if own is None:
+            continue
+        for item in items_of(number, states[number]):
+            if item.where.endswith("answer") or not COAST_CUE.search(item.text):
+                continue
+            if re.search(r"\bwithout\b|\bno (?:ocean|sea)\b", item.text, re.I):
+                continue
+            named = coasts_named(item.text)
+            if not named:
+                continue
+            missing = [name for name in named if not has_coast(own, name)]
+            for name in missing:
+                findings.append(Finding("fact", item, name, "%s is not among its coasts in the table" % name))
+            if missing or len(named) < 2 or SHORE_PINNED.search(item.text):
+                continue
+            fits = [facts[n].name for n in sorted(facts) if n != number and all(has_coast(facts[n], c) for c in named)]
+            if fits:
+                findings.append(Finding("coast", item, "*", "the coasts named also fit %s" % ", ".join(fits)))
+    return findings
+
+
 # Superlatives: a claim that ranks the state among all others ('than any other state', 'the only state',
 # 'the oldest ... in the country') must be one of the claims its table row lists with a source, and must
 # not be a claim of another state's row. A highest point must be the table's.
@@ -894,7 +949,7 @@ def superlative_report(states):
 # --- Running ----------------------------------------------------------------
 
 FAILING_CHECKS = (check_symbols, check_duplicates, check_giveaways, check_zany)
-TABLE_CHECKS = (check_table_symbols, check_places, check_neighbours, check_superlatives)
+TABLE_CHECKS = (check_table_symbols, check_places, check_neighbours, check_coasts, check_superlatives)
 
 
 def run_checks(states, exceptions_path=EXCEPTIONS_FILE, facts_path=state_facts.FACTS_FILE,

@@ -127,6 +127,27 @@ class Symbols(unittest.TestCase):
         self.assertEqual([line.split(": ")[1] for line in found], ["zany 1 question"], found)
 
 
+class Coasts(unittest.TestCase):
+    def test_claims_about_coasts(self):
+        cases = [
+            ("a coast it does not have", KANSAS, "It lies on the Atlantic", ["fact: Atlantic Ocean is not among its coasts"]),
+            ("a coast it is said to lack", PENNSYLVANIA, "It is the only one of the original 13 states without an Atlantic coast",
+             []),
+            ("a city named after an ocean", 21, "Its boardwalk lines the shore at Atlantic City", []),
+            ("two lakes another state has too", 35, "Its shores touch Lake Michigan and Lake Superior",
+             ["coast: the coasts named also fit Michigan"]),
+            ("a direction says which shore", 35, "Lake Michigan forms its eastern shore and Lake Superior its northern edge",
+             []),
+            ("an ocean and any of the Great Lakes", 26, "It touches both the Atlantic Ocean and the Great Lakes", []),
+        ]
+        for title, number, text, wanted in cases:
+            with self.subTest(title):
+                found = [line for line in table_lines(number, [text], None) if ": coast: " in line or "coasts" in line]
+                self.assertEqual(len(found), len(wanted), found)
+                for line, part in zip(found, wanted):
+                    self.assertIn(part, line)
+
+
 class Superlatives(unittest.TestCase):
     def test_ranking_claims(self):
         cases = [
