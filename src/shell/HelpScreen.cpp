@@ -4,6 +4,7 @@
 #include "content/Sounds.h"
 #include "platform/Cp1252.h"
 #include "platform/Printer.h"
+#include "study/WrapForPrint.h"
 #include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 #include "ui/WindowScale.h"
@@ -86,7 +87,7 @@ HelpScreen::HelpScreen(ScreenContext& context, QWidget* parent)
 void HelpScreen::print_help_text() {
     const std::string text = printable_text(explanations_[topic_]->toPlainText());
     print_or_tell(context_.services.printer, context_.services.messages, help_topic_title(topic_),
-                  wrap_help_text_for_print(text));
+                  wrap_for_print(text));
 }
 
 void HelpScreen::keyPressEvent(QKeyEvent* event) {

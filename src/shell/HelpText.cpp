@@ -232,22 +232,4 @@ const char* help_topic_text(int help_topic) {
     return texts()[topic_or_first(help_topic)].c_str();
 }
 
-std::string wrap_help_text_for_print(std::string_view text) {
-    std::string printed;
-    printed.reserve(text.size() + text.size() / 32);
-    int counted = 0;
-    for (char ch : text) {
-        if (ch == '\r') {
-            counted = 0;
-        }
-        if (counted > 70 && ch == ' ') {
-            printed += "\r\n";
-            counted = 0;
-        }
-        printed += ch;
-        ++counted;
-    }
-    return printed;
-}
-
 } // namespace tallaroo

@@ -8,6 +8,7 @@
 #include "shell/HelpText.h"
 #include "shell/WelcomeScreen.h"
 #include "study/StudyPage.h"
+#include "study/WrapForPrint.h"
 #include "support/Fakes.h"
 #include "support/RecordingNavigator.h"
 #include "ui/ScreenContext.h"
@@ -45,7 +46,7 @@ TEST(HelpPrintWrapping, ALongParagraphBreaksAtTheFirstBlankAfterSeventyCharacter
         paragraph += "word ";
     }
     paragraph.resize(200);
-    const std::string printed = wrap_help_text_for_print(paragraph);
+    const std::string printed = wrap_for_print(paragraph);
     const std::vector<std::string> lines = lines_of(printed);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].size(), 74u);  // 71 characters counted, then up to the next blank
@@ -67,17 +68,17 @@ TEST(HelpPrintWrapping, LineEndsEveryFiftyCharactersAddNoBreaks) {
     for (int i = 0; i < 6; ++i) {
         text += std::string(24, 'a') + " " + std::string(25, 'b') + "\r\n";
     }
-    EXPECT_EQ(wrap_help_text_for_print(text), text);
+    EXPECT_EQ(wrap_for_print(text), text);
 }
 
 TEST(HelpPrintWrapping, TheLineEndsOwnCharactersCountOnTheNewLine) {
     // After CR LF the counter starts again with those two characters counted, so a line of
     // 68 letters and a blank is not broken yet, and one of 69 letters is.
     const std::string short_line = "\r\n" + std::string(68, 'x') + " y";
-    EXPECT_EQ(wrap_help_text_for_print(short_line), short_line);
+    EXPECT_EQ(wrap_for_print(short_line), short_line);
     const std::string long_line = "\r\n" + std::string(69, 'x') + " y";
-    EXPECT_EQ(wrap_help_text_for_print(long_line), "\r\n" + std::string(69, 'x') + "\r\n y");
-    EXPECT_EQ(wrap_help_text_for_print(""), "");
+    EXPECT_EQ(wrap_for_print(long_line), "\r\n" + std::string(69, 'x') + "\r\n y");
+    EXPECT_EQ(wrap_for_print(""), "");
 }
 
 TEST(HelpTexts, EveryTopicHasItsTitleAndSubstance) {
