@@ -7,6 +7,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS tallaroo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tallaroo_audio LIBRARY DESTINATION ${TALLAROO_AUDIO_MODULE_DIR})
 
 # A player's score history is never part of the content, so no install can replace one.
 # The pictures' @2x and @3x versions for high-density screens go beside them.

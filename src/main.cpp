@@ -123,7 +123,10 @@ int main(int argc, char** argv) {
     // The sounds are read from the play folder, when the splash is up.
     QtClock clock;
     StdRandomSource random;
-    QtSoundPlayer sound(std::vector<std::string>(all_sound_files.begin(), all_sound_files.end()));
+    const std::filesystem::path audio_module =
+        installed_content_folder(running_program_file(), build_info::audio_module_from_program);
+    QtSoundPlayer sound(std::vector<std::string>(all_sound_files.begin(), all_sound_files.end()),
+                        [audio_module] { return open_audio_module(audio_module); });
     QtPrinter printer;
     QtSettings settings;
 

@@ -2,16 +2,17 @@
 
 #include "Clock.h"
 #include "MessageBoxes.h"
+#include "PcmOutput.h"
 #include "Printer.h"
 #include "Settings.h"
 #include "SoundPlayer.h"
 #include "WavCheck.h"
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -19,8 +20,6 @@
 #include <string>
 #include <vector>
 
-class QAudioSink;
-class QBuffer;
 class QWidget;
 
 class QMessageBox;
@@ -39,37 +38,10 @@ private:
     QElapsedTimer monotonic_;
 };
 
-// Where the sound player sends its samples: the system's default audio output, or a
-// recording in tests.
-class PcmOutput {
-public:
-    virtual ~PcmOutput() = default;
-    // Starts the samples at once, cutting off whatever still sounds.
-    virtual void start(const QByteArray& samples, const QAudioFormat& format) = 0;
-    virtual void stop() = 0;
-    // True from start until the samples have all been played, or stop.
-    virtual bool sounding() const = 0;
-};
-
-class QtAudioOutput : public PcmOutput {
-public:
-    QtAudioOutput();
-    ~QtAudioOutput() override;
-    void start(const QByteArray& samples, const QAudioFormat& format) override;
-    void stop() override;
-    bool sounding() const override;
-
-private:
-    std::unique_ptr<QAudioSink> sink_;
-    QAudioFormat sink_format_;
-    std::unique_ptr<QBuffer> samples_;
-};
-
-// True when the system has a device to play sound on.
-bool audio_output_available();
-
-// The system's default audio output, or none when the system has no device to play on.
-std::unique_ptr<PcmOutput> open_default_audio_output();
+// The default audio output from the audio module at the given path, or none, with the reason
+// in the log, when the module cannot be loaded or the system has no device to play on.
+std::unique_ptr<PcmOutput> open_audio_module(const std::filesystem::path& module,
+                                             std::ostream& log = std::cerr);
 
 // Reads the game's WAV files from the working folder once and plays them from memory. A file
 // that is missing or whose RIFF header does not hold up is skipped.
@@ -81,9 +53,8 @@ public:
     // the sound server for a device and reading half a megabyte of sound would otherwise
     // hold back the first window. Without an output it loads nothing and says so once in
     // the log.
-    explicit QtSoundPlayer(std::vector<std::string> file_names,
-                           OutputOpener open_output = open_default_audio_output,
-                           std::ostream& log = std::cerr);
+    QtSoundPlayer(std::vector<std::string> file_names, OutputOpener open_output,
+                  std::ostream& log = std::cerr);
     // Plays on the given output, the files read at once.
     QtSoundPlayer(const std::vector<std::string>& file_names, std::unique_ptr<PcmOutput> output);
     ~QtSoundPlayer() override;
@@ -97,7 +68,7 @@ public:
 private:
     struct Sound {
         QByteArray samples;
-        QAudioFormat format;
+        PcmFormat format;
     };
     void load(const std::vector<std::string>& file_names);
 

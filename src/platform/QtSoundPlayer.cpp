@@ -2,9 +2,8 @@
 #include "QtServices.h"
 #include "WavCheck.h"
 
-#include <QAudioDevice>
 #include <QFile>
-#include <QMediaDevices>
+#include <QLibrary>
 
 namespace tallaroo {
 
@@ -31,15 +30,18 @@ bool wav_file_is_sound(const QString& path) {
     return bytes && wav_bytes_are_sound(view_of(*bytes));
 }
 
-bool audio_output_available() {
-    return !QMediaDevices::audioOutputs().isEmpty();
-}
-
-std::unique_ptr<PcmOutput> open_default_audio_output() {
-    if (!audio_output_available()) {
+std::unique_ptr<PcmOutput> open_audio_module(const std::filesystem::path& module,
+                                             std::ostream& log) {
+    // Loaded by its full path only, never searched for, so that no library in the play folder
+    // or on a library path can stand in for it. It stays loaded for the rest of the run.
+    QLibrary library(QFile::decodeName(module.c_str()));
+    const auto entry = reinterpret_cast<AudioModuleEntry>(library.resolve(audio_module_entry));
+    if (entry == nullptr) {
+        log << "Tallaroo: the sound module could not be loaded ("
+            << library.errorString().toStdString() << ").\n";
         return nullptr;
     }
-    return std::make_unique<QtAudioOutput>();
+    return std::unique_ptr<PcmOutput>(entry());
 }
 
 QtSoundPlayer::QtSoundPlayer(std::vector<std::string> file_names, OutputOpener open_output,
@@ -88,10 +90,7 @@ void QtSoundPlayer::load(const std::vector<std::string>& file_names) {
         if (!wav) {
             continue;
         }
-        QAudioFormat format;
-        format.setChannelCount(wav->channels);
-        format.setSampleRate(wav->sample_rate);
-        format.setSampleFormat(wav->bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+        const PcmFormat format{wav->channels, wav->sample_rate, wav->bits};
         sounds_[name] = Sound{bytes->mid(static_cast<qsizetype>(wav->data_offset),
                                          static_cast<qsizetype>(wav->data_size)),
                               format};

@@ -111,14 +111,14 @@ TEST(WavCheck, ReadsTheFormatAndWholeFramesOfTheDataChunk) {
 struct OutputLog {
     std::vector<std::string> calls;
     QByteArray samples;
-    QAudioFormat format;
+    PcmFormat format;
     bool sounding = false;
 };
 
 class RecordingOutput : public PcmOutput {
 public:
     explicit RecordingOutput(OutputLog& log) : log_(log) {}
-    void start(const QByteArray& samples, const QAudioFormat& format) override {
+    void start(const QByteArray& samples, const PcmFormat& format) override {
         log_.calls.push_back("start " + std::to_string(samples.size()));
         log_.samples = samples;
         log_.format = format;
@@ -159,14 +159,12 @@ TEST(QtSoundPlayer, SkipsBadFilesAndStillPlaysTheGoodOnes) {
     player.play("good.wav");
     EXPECT_TRUE(player.playing("good.wav"));
     EXPECT_EQ(output.samples, QByteArray(4410, '\0'));
-    EXPECT_EQ(output.format.sampleRate(), 22050);
-    EXPECT_EQ(output.format.channelCount(), 1);
-    EXPECT_EQ(output.format.sampleFormat(), QAudioFormat::Int16);
+    EXPECT_EQ(output.format, (PcmFormat{1, 22050, 16}));
 
     player.play("other.wav");
     EXPECT_FALSE(player.playing("good.wav")) << "a new sound cuts off the one playing";
     EXPECT_TRUE(player.playing("other.wav"));
-    EXPECT_EQ(output.format.sampleFormat(), QAudioFormat::UInt8);
+    EXPECT_EQ(output.format.bits, 8);
     EXPECT_EQ(output.calls, (std::vector<std::string>{"start 4410", "start 4410"}));
 
     for (const char* name : unplayable) {
@@ -242,6 +240,32 @@ TEST(QtSoundPlayer, OpensItsOutputAndReadsTheFilesOnlyWhenFirstNeeded) {
         EXPECT_TRUE(player.loaded("good.wav")) << need.name;
         EXPECT_TRUE(player.playing("good.wav")) << need.name;
         EXPECT_EQ(log.str(), "") << need.name;
+    }
+}
+
+// The audio module is loaded by its full path; a module that is missing or is not ours leaves
+// the game silent with the reason in the log, never a crash.
+TEST(AudioModule, LoadsOnlyTheModuleAtItsPathAndSaysWhyWhenItCannot) {
+    testing::TempFolder folder;
+    folder.write("libtallaroo_audio.so", "not a library");
+    folder.write("empty.so", "");
+    const std::filesystem::path unloadable[] = {folder.path() / "missing.so",
+                                                folder.path() / "libtallaroo_audio.so",
+                                                folder.path() / "empty.so", folder.path()};
+    for (const auto& module : unloadable) {
+        std::ostringstream log;
+        EXPECT_EQ(open_audio_module(module, log), nullptr) << module;
+        EXPECT_NE(log.str().find("the sound module could not be loaded"), std::string::npos)
+            << module << ": " << log.str();
+    }
+
+    // The real module loads; the test machine has no audio device, so it opens no output.
+    std::ostringstream log;
+    const auto output = open_audio_module(TALLAROO_AUDIO_MODULE, log);
+    EXPECT_EQ(log.str(), "");
+    if (output) {
+        output->stop();
+        EXPECT_FALSE(output->sounding());
     }
 }
 

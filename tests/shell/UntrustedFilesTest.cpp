@@ -387,6 +387,14 @@ TEST_F(UntrustedFiles, ABrokenSignInPictureLeavesTheSignInScreenOnItsSky) {
     }
 }
 
+// An output that plays nothing, so that the sounds are loaded without a sound server.
+class SilentOutput : public PcmOutput {
+public:
+    void start(const QByteArray&, const PcmFormat&) override {}
+    void stop() override {}
+    bool sounding() const override { return false; }
+};
+
 TEST_F(UntrustedFiles, ABrokenSoundIsSkippedAndTheOthersStillPlay) {
     for (const Fault fault : all_faults) {
         TempFolder play;
@@ -399,7 +407,7 @@ TEST_F(UntrustedFiles, ABrokenSoundIsSkippedAndTheOthersStillPlay) {
         std::ostringstream log;
         QtSoundPlayer player(
             {"good.wav", "tada.wav"},
-            []() -> std::unique_ptr<PcmOutput> { return std::make_unique<QtAudioOutput>(); }, log);
+            []() -> std::unique_ptr<PcmOutput> { return std::make_unique<SilentOutput>(); }, log);
         EXPECT_FALSE(player.loaded("good.wav")) << name_of(fault);
         EXPECT_TRUE(player.loaded("tada.wav")) << name_of(fault);
         player.play("good.wav");
