@@ -4,6 +4,8 @@
   content_checks.py                  every failing check, one line per finding
   content_checks.py --superlatives   the clues with 'only', 'first', 'largest' ... to re-read
   content_checks.py --symbols        the state symbols found in the clues, per state
+  content_checks.py --sample 100     100 clues and zany pairs drawn at random (--seed), to be read
+                                     by someone who did not write them
 
 Failing checks (gen_content.py --check runs them too):
 
@@ -946,6 +948,36 @@ def superlative_report(states):
     return lines
 
 
+# --- A sample for a reader who did not write the clues -----------------------
+
+
+def sample_lines(states, count, seed):
+    """count clues and zany pairs drawn without repeats by a seeded generator, as text to read.
+
+    Each clue comes with the sentence the game shows in bold; a zany pair with its answer. The reader
+    asks of each: is it true, does it fit only this state, does the bold sentence say it.
+    """
+    import random
+    pool = []
+    for number in sorted(states):
+        state = states[number]
+        essay = state.get("essay") or []
+        for n, clue in enumerate(state.get("clues") or [], 1):
+            try:
+                bold = essay[clue["paragraph"] - 1][clue["sentence"] - 1]
+            except (KeyError, IndexError, TypeError):
+                bold = "(no such sentence)"
+            pool.append((number, "clue %d" % n, clue.get("text", ""), "bold: " + bold))
+        for n, pair in enumerate(state.get("zany") or [], 1):
+            pool.append((number, "zany %d" % n, pair.get("question", ""), "answer: " + pair.get("answer", "")))
+    drawn = random.Random(seed).sample(pool, min(count, len(pool)))
+    lines = []
+    for i, (number, where, text, support) in enumerate(drawn, 1):
+        lines.append("%3d. %s: %s: %s" % (i, gc.label(number, gc.STATES[number - 1][0]), where, text))
+        lines.append("     %s" % support)
+    return lines
+
+
 # --- Running ----------------------------------------------------------------
 
 FAILING_CHECKS = (check_symbols, check_duplicates, check_giveaways, check_zany)
@@ -1012,6 +1044,9 @@ def main(argv=None):
     mode = parser.add_mutually_exclusive_group()
     mode.add_argument("--superlatives", action="store_true", help="list the clues with only, first, largest ...")
     mode.add_argument("--symbols", action="store_true", help="list the state symbols found in the clues")
+    mode.add_argument("--sample", type=int, metavar="N",
+                      help="print N clues and zany pairs drawn at random, each with its bold sentence, for a reader")
+    parser.add_argument("--seed", type=int, default=1, help="with --sample: the seed of the draw (default 1)")
     parser.add_argument("--check", choices=CHECKS, action="append", help="run only this check (may repeat)")
     parser.add_argument("states", nargs="*", help="state numbers or files (default: all)")
     args = parser.parse_args(argv)
@@ -1027,6 +1062,10 @@ def main(argv=None):
         for line in lines:
             print(line)
         print("%d clue and zany texts with a superlative, 'only' or 'first' to re-read" % len(lines))
+        return 0
+    if args.sample is not None:
+        for line in sample_lines({n: s for n, s in states.items() if shown(n)}, args.sample, args.seed):
+            print(line)
         return 0
     if args.symbols:
         for number in sorted(states):

@@ -167,6 +167,21 @@ class Superlatives(unittest.TestCase):
                     self.assertIn(part, line)
 
 
+class Sample(unittest.TestCase):
+    def test_a_seeded_sample_repeats_and_shows_what_the_reader_needs(self):
+        states = {n: state_with(n, ["Fact %d" % n]) for n in (IOWA, KANSAS, UTAH)}
+        first = cc.sample_lines(states, 5, seed=7)
+        self.assertEqual(first, cc.sample_lines(states, 5, seed=7))
+        self.assertNotEqual(first, cc.sample_lines(states, 5, seed=8))
+        self.assertEqual(len(first), 10)
+        items = first[0::2]
+        self.assertEqual(len(set(items)), 5)
+        for item, support in zip(first[0::2], first[1::2]):
+            self.assertTrue(support.strip().startswith("answer: " if ": zany " in item else "bold: "), support)
+        everything = cc.sample_lines(states, 1000, seed=1)
+        self.assertEqual(len(everything) // 2, sum(len(s["clues"]) + len(s["zany"]) for s in states.values()))
+
+
 class TableExceptions(unittest.TestCase):
     def test_a_reasoned_exception_covers_a_table_finding(self):
         state = state_with(OREGON, ["Portland, the City of Roses, is its largest city"])
