@@ -1,5 +1,6 @@
 #include "BuildInfo.h"
 #include "content/Sounds.h"
+#include "platform/ContentFiles.h"
 #include "platform/QtServices.h"
 #include "platform/RandomSource.h"
 #include "shell/App.h"
@@ -34,17 +35,21 @@ std::string environment(const char* name) {
     return value == nullptr ? std::string() : std::string(value);
 }
 
+std::string option_or_environment(const QString& option, const char* variable) {
+    return option.isEmpty() ? environment(variable) : QFile::encodeName(option).toStdString();
+}
+
 // Chooses the play folder, makes it ready and makes it the working folder, before anything of
-// the game is read: from then on every file is opened by its bare name. Returns what went
-// wrong, empty when nothing did.
-std::string enter_play_folder(const QString& content_option) {
+// the game is read: from then on the history is opened by its bare name, and each content
+// file in the play folder or else in the content folders. Returns what went wrong, empty when
+// nothing did.
+std::string enter_play_folder(const tallaroo::CommandLine& command) {
     using namespace tallaroo;
     std::error_code error;
     PlayFolderInputs inputs;
     inputs.working_folder = std::filesystem::current_path(error);
-    inputs.chosen_content = content_option.isEmpty()
-                                ? environment(content_folder_variable)
-                                : QFile::encodeName(content_option).toStdString();
+    inputs.chosen_play = option_or_environment(command.play_folder, play_folder_variable);
+    inputs.chosen_content = option_or_environment(command.content_folder, content_folder_variable);
     inputs.installed_content =
         installed_content_folder(running_program_file(), build_info::content_from_program);
     inputs.xdg_data_home = environment("XDG_DATA_HOME");
@@ -54,7 +59,7 @@ std::string enter_play_folder(const QString& content_option) {
     if (!play.ok()) {
         return play.error;
     }
-    std::string problem = prepare_play_folder(play);
+    std::string problem = prepare_play_folder(play, inputs.installed_content);
     if (problem.empty()) {
         std::filesystem::current_path(play.folder, error);
         if (error) {
@@ -62,6 +67,11 @@ std::string enter_play_folder(const QString& content_option) {
                       "\": " + error.message() + ".";
         }
     }
+    std::vector<std::string> content;
+    for (const auto& folder : play.content_folders) {
+        content.push_back(folder.string());
+    }
+    set_content_folders(std::move(content));
     return problem;
 }
 
@@ -114,13 +124,14 @@ int main(int argc, char** argv) {
     install_accessibility();
 
     QtMessageBoxes messages;
-    if (const std::string problem = enter_play_folder(command.content_folder); !problem.empty()) {
+    if (const std::string problem = enter_play_folder(command); !problem.empty()) {
         messages.show(problem + "\n\nTallaroo will now close.", "Tallaroo cannot start",
                       MessageIcon::Critical, MessageButtons::Ok, MessageAnswer::Ok);
         return 1;
     }
 
-    // The sounds are read from the play folder, when the splash is up.
+    // The sounds are read as the other content is, the play folder's own first, when the
+    // splash is up.
     QtClock clock;
     StdRandomSource random;
     const std::filesystem::path audio_module =

@@ -83,6 +83,11 @@ ClassReport build_class_report(const HistoryRecords& records) {
     report.status = records.status();
     report.unread_count = records.unread_count();
     report.unread_lines = records.unread_lines();
+    // The reader has set apart the records whose level or subject the game lacks.
+    report.out_of_range_count = records.set_apart_count();
+    for (const HistoryRecord& r : records.set_apart()) {
+        report.out_of_range.push_back({std::string(r.name), r.level, r.subject, r.score});
+    }
 
     // Names are stored once by the reader, so a name's text pointer stands for it; each
     // distinct spelling is folded once.

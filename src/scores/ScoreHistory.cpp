@@ -75,7 +75,7 @@ int open_for_append(const std::string& file_name, bool sync, int& error) {
             error = errno;
             return -1;
         }
-        fd = ::open(file_name.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | O_CREAT | O_EXCL, 0644);
+        fd = ::open(file_name.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
         if (fd >= 0) {
             if (sync) {
                 const int folder =
@@ -618,8 +618,8 @@ private:
             record.name = last_name_;
             if (record_is_usable(record)) {
                 result_.records_.push_back(record);
-            } else {
-                ++result_.set_apart_count_;
+            } else if (++result_.set_apart_count_ <= unread_lines_kept) {
+                result_.set_apart_.push_back(record);
             }
         }
     }

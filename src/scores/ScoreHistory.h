@@ -90,8 +90,10 @@ public:
     FileStatus status() const { return status_; }
     // The lines that are neither a record nor empty: how many, and the first of them.
     std::size_t unread_count() const { return unread_count_; }
-    // The whole records left out because a field is out of range (see record_is_usable).
+    // The whole records left out because a field is out of range (see record_is_usable):
+    // how many, and the first unread_lines_kept of them.
     std::size_t set_apart_count() const { return set_apart_count_; }
+    const std::vector<HistoryRecord>& set_apart() const { return set_apart_; }
     // Every distinct name in order of first appearance, that of a record set apart included:
     // a player whose records are all damaged is still known by name.
     const std::vector<std::string_view>& names() const { return names_; }
@@ -108,6 +110,7 @@ private:
     std::size_t unread_count_ = 0;
     std::vector<UnreadLine> unread_lines_;
     std::size_t set_apart_count_ = 0;
+    std::vector<HistoryRecord> set_apart_;
     std::vector<std::string_view> names_;
 };
 

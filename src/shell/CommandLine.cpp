@@ -53,11 +53,19 @@ CommandLine parse_command_line(const QStringList& arguments, const QString& vers
         QStringLiteral("Tallaroo, a quiz game about the fifty United States: read the state\n"
                        "essays, play the matching game in seven levels or take the IQ test.\n"
                        "\n"
-                       "Started from a folder that holds the clue catalogue (%1),\n"
-                       "Tallaroo plays in that folder. Started anywhere else, it plays in\n"
-                       "${XDG_DATA_HOME:-~/.local/share}/tallaroo, with the installed content\n"
-                       "linked in. The score history (%2) is kept in the folder it plays in.")
-            .arg(QString::fromLatin1(catalogue_file_name), QString::fromLatin1(history_file_name)));
+                       "The score history (%2) is kept in the play folder: the folder\n"
+                       "named by --play or %3; else the folder Tallaroo is started from,\n"
+                       "when it holds a clue catalogue (%1) or a score history;\n"
+                       "else ${XDG_DATA_HOME:-~/.local/share}/tallaroo. A class shares one\n"
+                       "history by starting Tallaroo in one folder or pointing at it.\n"
+                       "\n"
+                       "Each content file (the catalogue, essays, pictures and sounds) is\n"
+                       "read from the play folder when it is there, so a teacher's own file\n"
+                       "comes first; else from the folder named by --content or %4; else\n"
+                       "from the installed content.")
+            .arg(QString::fromLatin1(catalogue_file_name), QString::fromLatin1(history_file_name),
+                 QString::fromLatin1(play_folder_variable),
+                 QString::fromLatin1(content_folder_variable)));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Shows this help and ends."));
     const QCommandLineOption show_version({QStringLiteral("v"), QStringLiteral("version")},
@@ -66,8 +74,8 @@ CommandLine parse_command_line(const QStringList& arguments, const QString& vers
         QStringLiteral("content"),
         QStringLiteral("Plays on the clue catalogue, essays, pictures and sounds in <folder> (a "
                        "teacher's own clue set, say); a file it lacks comes from the installed "
-                       "content. The score history stays in the play folder. The environment "
-                       "variable %1 does the same.")
+                       "content, and one in the play folder comes first. The score history "
+                       "stays in the play folder. The environment variable %1 does the same.")
             .arg(QString::fromLatin1(content_folder_variable)),
         QStringLiteral("folder"));
     const QCommandLineOption report_screens(
@@ -76,6 +84,14 @@ CommandLine parse_command_line(const QStringList& arguments, const QString& vers
                        "scripts that check the program."));
     parser.addOption(help);
     parser.addOption(show_version);
+    const QCommandLineOption play(
+        QStringLiteral("play"),
+        QStringLiteral("Plays in <folder>: keeps the score history there and reads any content "
+                       "file it holds before the others (a class's shared folder, say). The "
+                       "environment variable %1 does the same.")
+            .arg(QString::fromLatin1(play_folder_variable)),
+        QStringLiteral("folder"));
+    parser.addOption(play);
     parser.addOption(content);
     parser.addOption(report_screens);
     add_toolkit_options(parser);
@@ -108,6 +124,14 @@ CommandLine parse_command_line(const QStringList& arguments, const QString& vers
         command.text = QStringLiteral("Tallaroo takes no file names: %1")
                            .arg(parser.positionalArguments().join(QLatin1Char(' ')));
         return command;
+    }
+    if (parser.isSet(play)) {
+        command.play_folder = parser.value(play);
+        if (command.play_folder.isEmpty()) {
+            command.action = CommandLine::Action::Fail;
+            command.text = QStringLiteral("--play needs the name of a folder.");
+            return command;
+        }
     }
     if (parser.isSet(content)) {
         command.content_folder = parser.value(content);

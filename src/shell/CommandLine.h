@@ -12,6 +12,7 @@ struct CommandLine {
     enum class Action { Play, ShowHelp, ShowVersion, Fail };
 
     Action action = Action::Play;
+    QString play_folder;    // --play, empty when not given
     QString content_folder; // --content, empty when not given
     bool report_screens = false;
     QString text; // the help or version text, or what is wrong with the command line

@@ -6,42 +6,46 @@
 
 namespace tallaroo {
 
-// Names a content folder of one's own, as the --content option does.
+// Name a play folder, as --play does, and a content folder of one's own, as --content does.
+inline constexpr const char* play_folder_variable = "TALLAROO_PLAY";
 inline constexpr const char* content_folder_variable = "TALLAROO_CONTENT";
 
-// What the choice of the play folder depends on; main() fills it from the environment.
+// What the choice of the play folder depends on; main() fills it from the command line and
+// the environment.
 struct PlayFolderInputs {
     std::filesystem::path working_folder;
+    std::filesystem::path chosen_play;       // --play or TALLAROO_PLAY; empty when neither
     std::filesystem::path chosen_content;    // --content or TALLAROO_CONTENT; empty when neither
     std::filesystem::path installed_content; // <prefix>/share/tallaroo; empty when not known
     std::string xdg_data_home;               // as the environment has it, maybe empty
     std::string home;                        // the user's home folder, maybe empty
 };
 
-// The folder the program plays in: it reads its content there and keeps the score history
-// there, opening every file by bare name. When content_sources is not empty, the folder is
-// the user's own and the files of those content folders are linked into it, the first source
-// that holds a file winning.
+// The play folder holds the score history (and whatever a teacher puts there); the program
+// makes it its working folder. Content files are read one by one from the play folder when
+// the file is there, else from content_folders in order (see content_file).
 struct PlayFolder {
     std::filesystem::path folder;
-    std::vector<std::filesystem::path> content_sources;
-    std::string error; // UTF-8; set when there is no folder to play in
+    std::vector<std::filesystem::path> content_folders; // the chosen, then the installed content
+    bool make = false;                                  // the user's own folder, made when missing
+    std::string error; // UTF-8; set when there is no folder to play in or no catalogue
 
     bool ok() const { return error.empty(); }
 };
 
-// In order: a content folder named by the player; the working folder when it holds the clue
-// catalogue; the user's play folder with the installed content; the user's play folder when
-// it holds a catalogue of its own.
+// The play folder: the one named by --play or TALLAROO_PLAY; else the working folder when it
+// holds a clue catalogue or a score history (a class shares one folder by starting the
+// program in it); else ${XDG_DATA_HOME:-~/.local/share}/tallaroo. The installed content
+// folder itself is never played in: nobody may write there.
 PlayFolder choose_play_folder(const PlayFolderInputs& inputs);
 
-// Makes the play folder when it is missing and links the content into it. A symbolic link
-// already there is pointed at the content chosen now, and one that leads nowhere (content
-// taken away by an upgrade) is removed; a file of the user's own is kept, unless it is an
-// unchanged copy of the content, which becomes a link. The score history file is never
-// created, replaced or removed here. Where links cannot be made, missing files are copied.
-// Returns an error text (UTF-8), empty on success.
-std::string prepare_play_folder(const PlayFolder& play);
+// Makes the user's own play folder when it is missing, and removes the links to the installed
+// content that earlier editions put into the play folder (they break when the program is
+// uninstalled): a symbolic link of a content file's name that leads to that file's name in
+// a share/tallaroo folder. A regular file, any other link and the score history are never
+// touched. Returns an error text (UTF-8), empty on success.
+std::string prepare_play_folder(const PlayFolder& play,
+                                const std::filesystem::path& installed_content);
 
 // ${XDG_DATA_HOME:-~/.local/share}/tallaroo; a relative XDG_DATA_HOME counts as unset, as
 // the base directory rules ask. Empty when neither it nor a home folder is known.

@@ -89,33 +89,38 @@ class InstalledProgram(unittest.TestCase):
         self.play_until_sign_in(program, XDG_DATA_HOME=xdg)
         self.assertEqual(os.listdir(self.work), [])
         self.assertEqual(os.path.getsize(history), 0)  # made by the start, empty
-        self.assertFalse(os.path.islink(history))
-        catalogue = os.path.join(play, "statesclu_numb.txt")
-        self.assertEqual(os.readlink(catalogue), os.path.join(self.content(), "statesclu_numb.txt"))
+        # The content is read where it is installed: nothing of it is linked or copied in.
+        self.assertEqual(os.listdir(play), ["tallaroo.txt"])
 
         with open(history, "ab") as file:
             file.write(RECORD)
-        # An upgrade that brings a changed essay.
-        essay = os.path.join(self.content(), "states1.txt")
-        with open(essay, "wb") as file:
-            file.write(b"an older essay\r\n")
-        os.utime(essay, (0, 0))
         install(self.prefix)
-        with open(os.path.join(BUILD, "share", "tallaroo", "states1.txt"), "rb") as file:
-            shipped = file.read()
-        with open(os.path.join(play, "states1.txt"), "rb") as file:
-            self.assertEqual(file.read(), shipped)
-
         self.play_until_sign_in(program, XDG_DATA_HOME=xdg)
         with open(history, "rb") as file:
             self.assertEqual(file.read(), RECORD)
         self.assertEqual(os.listdir(self.work), [])
+        self.assertEqual(os.listdir(play), ["tallaroo.txt"])
 
     def test_without_xdg_data_home_plays_in_the_home_folder(self):
         self.play_until_sign_in(os.path.join(self.prefix, "bin", "tallaroo"))
         play = os.path.join(self.home, ".local", "share", "tallaroo")
+        self.assertEqual(os.listdir(play), ["tallaroo.txt"])
         self.assertTrue(os.path.isfile(os.path.join(play, "tallaroo.txt")))
-        self.assertTrue(os.path.islink(os.path.join(play, "1_lrd.bmp")))
+
+    def test_the_links_earlier_editions_made_are_taken_away(self):
+        program = os.path.join(self.prefix, "bin", "tallaroo")
+        play = os.path.join(self.home, ".local", "share", "tallaroo")
+        os.makedirs(play)
+        old_prefix = os.path.join(self.root, "old-prefix", "share", "tallaroo")
+        for name in ("statesclu_numb.txt", "states1.txt", "1_lrd.bmp", "tada.wav"):
+            os.symlink(os.path.join(self.content(), name), os.path.join(play, name))
+        os.symlink(os.path.join(old_prefix, "states7.txt"), os.path.join(play, "states7.txt"))
+        with open(os.path.join(play, "notes.txt"), "wb") as file:
+            file.write(b"a teacher's notes\n")
+        with open(os.path.join(play, "tallaroo.txt"), "wb") as file:
+            file.write(RECORD)
+        self.play_until_sign_in(program)
+        self.assertEqual(sorted(os.listdir(play)), ["notes.txt", "tallaroo.txt"])
 
     def test_a_moved_prefix_finds_its_content(self):
         self.play_until_sign_in(os.path.join(self.prefix, "bin", "tallaroo"))
@@ -123,27 +128,39 @@ class InstalledProgram(unittest.TestCase):
         os.rename(self.prefix, moved)
         self.play_until_sign_in(os.path.join(moved, "bin", "tallaroo"))
         play = os.path.join(self.home, ".local", "share", "tallaroo")
-        self.assertEqual(os.readlink(os.path.join(play, "states7.txt")),
-                         os.path.join(self.content(moved), "states7.txt"))
+        self.assertEqual(os.listdir(play), ["tallaroo.txt"])
 
     def test_a_content_folder_of_ones_own_comes_first(self):
         program = os.path.join(self.prefix, "bin", "tallaroo")
         play = os.path.join(self.home, ".local", "share", "tallaroo")
+        # Only the folder of one's own has a catalogue: reaching the sign-in shows it was read.
+        installed = os.path.join(self.content(), "statesclu_numb.txt")
         for how in ("option", "environment"):
             own = os.path.join(self.root, f"class-{how}")
             os.makedirs(own)
-            shutil.copy(os.path.join(self.content(), "statesclu_numb.txt"), own)
+            shutil.copy(installed, own)
+        os.remove(installed)
+        self.play_until_sign_in(program, "--content", os.path.join(self.root, "class-option"))
+        self.play_until_sign_in(program, TALLAROO_CONTENT=os.path.join(self.root, "class-environment"))
+        self.assertEqual(os.listdir(play), ["tallaroo.txt"])
+
+    def test_a_class_folder_is_played_in_when_named_or_started_from(self):
+        program = os.path.join(self.prefix, "bin", "tallaroo")
+        user_folder = os.path.join(self.home, ".local", "share", "tallaroo")
+        for how in ("option", "environment", "started there"):
+            share = os.path.join(self.root, f"share-{how}")
+            os.makedirs(share)
             if how == "option":
-                self.play_until_sign_in(program, "--content", own)
+                self.play_until_sign_in(program, "--play", share)
+            elif how == "environment":
+                self.play_until_sign_in(program, TALLAROO_PLAY=share)
             else:
-                self.play_until_sign_in(program, TALLAROO_CONTENT=own)
-            self.assertEqual(os.readlink(os.path.join(play, "statesclu_numb.txt")),
-                             os.path.join(own, "statesclu_numb.txt"), how)
-            self.assertEqual(os.readlink(os.path.join(play, "states1.txt")),
-                             os.path.join(self.content(), "states1.txt"), how)
-        self.play_until_sign_in(program)
-        self.assertEqual(os.readlink(os.path.join(play, "statesclu_numb.txt")),
-                         os.path.join(self.content(), "statesclu_numb.txt"))
+                with open(os.path.join(share, "tallaroo.txt"), "wb") as file:
+                    file.write(RECORD)
+                screens = screens_until_sign_in([program, "--report-screens"], share, self.env())
+                self.assertEqual(screens, ["startup_form", "name_form"])
+            self.assertEqual(os.listdir(share), ["tallaroo.txt"], how)
+        self.assertFalse(os.path.exists(user_folder))
 
     def test_help_and_version_need_no_display(self):
         program = os.path.join(self.prefix, "bin", "tallaroo")

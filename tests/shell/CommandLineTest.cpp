@@ -18,6 +18,7 @@ TEST(CommandLine, ReadsEachOfItsOptions) {
         Action action;
         QString content;
         bool report_screens;
+        QString play = {};
     };
     const Case cases[] = {
         {{}, Action::Play, {}, false},
@@ -35,6 +36,10 @@ TEST(CommandLine, ReadsEachOfItsOptions) {
          true},
         {{"--bogus"}, Action::Fail, {}, false},
         {{"statesclu_numb.txt"}, Action::Fail, {}, false},
+        {{"--play", "/srv/class"}, Action::Play, {}, false, "/srv/class"},
+        {{"--play=.", "--content", "own"}, Action::Play, "own", false, "."},
+        {{"--play"}, Action::Fail, {}, false},
+        {{"--play="}, Action::Fail, {}, false},
         {{"--content"}, Action::Fail, {}, false},
         {{"--content="}, Action::Fail, {}, false},
     };
@@ -43,6 +48,7 @@ TEST(CommandLine, ReadsEachOfItsOptions) {
         const std::string given = c.arguments.join(' ').toStdString();
         EXPECT_EQ(command.action, c.action) << given;
         EXPECT_EQ(command.content_folder, c.content) << given;
+        EXPECT_EQ(command.play_folder, c.play) << given;
         EXPECT_EQ(command.report_screens, c.report_screens) << given;
         if (c.action == Action::Fail) {
             EXPECT_FALSE(command.text.isEmpty()) << given;
@@ -53,8 +59,9 @@ TEST(CommandLine, ReadsEachOfItsOptions) {
 TEST(CommandLine, HelpNamesTheProgramAndEveryOptionButTheToolkits) {
     const QString help = parse({"--help"}).text;
     EXPECT_TRUE(help.startsWith("Usage: tallaroo [options]\n")) << help.toStdString();
-    for (const char* option : {"--help", "--version", "--content <folder>", "--report-screens",
-                               "TALLAROO_CONTENT", "statesclu_numb.txt", "tallaroo.txt"}) {
+    for (const char* option :
+         {"--help", "--version", "--content <folder>", "--report-screens", "--play <folder>",
+          "TALLAROO_PLAY", "TALLAROO_CONTENT", "statesclu_numb.txt", "tallaroo.txt"}) {
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     }
     EXPECT_FALSE(help.contains("platform")) << help.toStdString();
