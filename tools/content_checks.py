@@ -24,7 +24,8 @@ clue and zany question:
                 (the rhododendron, Washington's flower too), or a word that calls up another state's
                 nickname ('granite' and the Granite State)
   place         a city or town the clue names that is also a place of another state, unless the clue
-                names it as its capital or largest city and the other state's is a different one
+                names it as its capital or largest city and the other state's is a different one; a
+                place or symbol whose name holds another state's name ('Kansas City')
   neighbours    a neighbour named that is not one (or touches only at a point and the clue does not say
                 so), a list that reads as complete but leaves one out, a wrong count, or a set of
                 neighbours that another state has too
@@ -666,7 +667,14 @@ def check_places(states, facts):
                                                 " (its largest city)" if other.largest_city == place else ""))
                 if others:
                     findings.append(Finding("place", item, place, "%s is also a place of %s" % (place, ", ".join(others))))
+                findings.extend(misleading_name(item, place, own.name))
     return findings
+
+
+def misleading_name(item, name, own_name):
+    """A place or symbol of the state whose name holds another state's ('Kansas City', 'California gull')."""
+    return [Finding("place", item, name, "%s holds the name of %s and leads a player there" % (name, other))
+            for other in sorted({m.group(1) for m in STATE_NAME.finditer(name)} - {own_name}) if own_name not in name]
 
 
 # Symbols: a symbol a clue gives that is also a symbol of another state, or is not its own.
@@ -742,6 +750,8 @@ def check_table_symbols(states, facts):
             if item.where.endswith("answer"):
                 continue
             for symbol in state_symbols_of(item):
+                findings.extend(Finding("table-symbol", f.item, symbol.value, f.detail)
+                                for f in misleading_name(item, symbol.raw, own.name))
                 if own_symbol_missing(symbol, own):
                     findings.append(Finding("fact", item, symbol.value, "its %s %r is not in the table (%s)" % (
                         symbol.kind, symbol.raw, "; ".join(symbol_list(own, symbol.kind)) or "none listed")))

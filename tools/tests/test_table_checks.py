@@ -72,6 +72,8 @@ class Places(unittest.TestCase):
              "place: Portland is also a place of Maine (its largest city)"),
             ("every state that has the name", MASSACHUSETTS, "Basketball was invented in its city of Springfield",
              "Illinois (its capital), Missouri"),
+            ("a city named after another state", MISSOURI, "Kansas City is its largest city",
+             "place: Kansas City holds the name of Kansas and leads a player there"),
             ("a wrong capital", MISSOURI, "Its capital is Columbia", "fact: its capital is Jefferson City, not Columbia"),
             ("a wrong largest city", MISSOURI, "Saint Louis is its largest city", "its largest city is Kansas City"),
             ("a town of its own the table does not know", IOWA, "Bob Dylan grew up in its town of Hibbing",
@@ -110,6 +112,8 @@ class Symbols(unittest.TestCase):
              ["'granite' calls up New Hampshire, the Granite State"]),
             ("a symbol its own row does not have", IOWA, "Its state bird is the blue jay",
              ["fact: its bird 'blue jay' is not in the table"]),
+            ("a bird named after another state", UTAH, "Its state bird is the California gull",
+             ["California gull holds the name of California"]),
             ("the more specific name is its own", 33, "Its state flower is the coast rhododendron", []),
             ("a city's nickname is no state symbol", 12, "Denver, its capital, is called 'the Mile High City'", []),
         ]
