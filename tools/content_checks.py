@@ -451,8 +451,8 @@ def check_zany(states):
 #
 # The checks above compare our clues with each other; these compare each clue and zany question with
 # the table's facts of every other state (content-src/state-facts.json), so that a fact that is also
-# true of a state whose clues do not mention it is found. A zany answer is shown after the player has
-# picked, so only its symbols are checked, and only against its own state.
+# true of a state whose clues do not mention it is found. A zany answer is shown only after the player
+# has picked, so it cannot mislead and is left out.
 
 STATE_NAMES = sorted((name for name, _ in gc.STATES), key=len, reverse=True)
 STATE_NAME = re.compile(r"(?<![A-Za-z])(%s)(?![A-Za-z])" % "|".join(re.escape(n) for n in STATE_NAMES))
@@ -615,10 +615,8 @@ def places_named(text, known):
     for role, patterns in (("capital", CAPITAL_OF), ("largest", LARGEST_OF)):
         for pattern in patterns:
             for m in pattern.finditer(text):
-                for place in known:
-                    if m.group(1) == place or m.group(1).startswith(place + " ") and place not in found:
-                        if m.group(1) == place or m.group(1)[len(place):].strip()[:1].islower():
-                            found[place] = role
+                if m.group(1) in known:
+                    found[m.group(1)] = role
     # Only the whole run of capitalised words counts: 'Jackson Hole' is no Jackson, 'Independence Hall'
     # no Independence.
     for role, patterns in (("own", OWN_PLACE_CUES), (None, OTHER_PLACE_CUES)):
