@@ -1,5 +1,7 @@
 #include "CardFocus.h"
 
+#include "ui/WindowScale.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -50,7 +52,8 @@ CardFocus::CardFocus(QWidget* parent) : QWidget(parent) {
 }
 
 void CardFocus::set_card_rect(const QRect& frame) {
-    const int out = outline_gap + outline_width;
+    const double f = scale_of(this);
+    const int out = scaled(outline_gap, f) + std::max(1, scaled(outline_width, f));
     const QRect rect = frame.adjusted(-out, -out, out, out);
     if (geometry() != rect) {
         setGeometry(rect);
@@ -74,9 +77,10 @@ void CardFocus::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter painter(this);
-    QPen pen(Qt::black, outline_width, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin);
+    const int width = std::max(1, scaled(outline_width, scale_of(this)));
+    QPen pen(Qt::black, width, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin);
     painter.setPen(pen);
-    const int half = outline_width / 2;
+    const int half = width / 2;
     painter.drawRect(rect().adjusted(half, half, -half - 1, -half - 1));
 }
 

@@ -5,6 +5,7 @@
 #include "ScreenShapes.h"
 #include "ui/RichTextBox.h"
 #include "ui/Widgets.h"
+#include "ui/WindowScale.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -109,8 +110,16 @@ ReviewParts review_parts(const ReviewView& review, int i) {
 GameRenderer::GameRenderer(GameWidgets& widgets, QWidget* board, double font_scale)
     : w_(widgets), board_(board), font_scale_(font_scale) {}
 
+QRect GameRenderer::at_factor(const Rect& r) const {
+    return factor_ == 1.0 ? to_rect(r) : scaled(QRectF(r.left, r.top, r.width, r.height), factor_);
+}
+
+QRect GameRenderer::at_factor(const QRect& r) const {
+    return scaled(r, factor_);
+}
+
 void GameRenderer::apply_control(QWidget* widget, const ControlView& view) {
-    set_geometry(widget, to_rect(view.rect));
+    set_geometry(widget, at_factor(view.rect));
     set_visible(widget, view.visible);
 }
 
@@ -124,7 +133,7 @@ void GameRenderer::apply_label(QLabel* label, const LabelView& view,
     Shown& shown = shown_[label];
     bool resized = false;
     if (!shown.font || *shown.font != view.font) {
-        label->setFont(to_font(view.font, font_scale_));
+        label->setFont(to_font(view.font, font_scale_ * factor_));
         shown.font = view.font;
         resized = true;
     }
@@ -159,14 +168,19 @@ void GameRenderer::apply_label(QLabel* label, const LabelView& view,
             shown.size_hint = label->sizeHint();
         }
         const QSize size = shown.size_hint;
-        const QPoint at = own_place ? own_place(size)
-                                    : QPoint(static_cast<int>(std::lround(view.rect.left)),
-                                             static_cast<int>(std::lround(view.rect.top)));
+        // The screen places in designed units, so it is given the size in them too.
+        const QSize design_size(static_cast<int>(std::ceil(size.width() / factor_)),
+                                static_cast<int>(std::ceil(size.height() / factor_)));
+        const QPoint at = own_place
+                              ? at_factor(QRect(own_place(design_size), QSize())).topLeft()
+                              : QPoint(static_cast<int>(std::lround(view.rect.left * factor_)),
+                                       static_cast<int>(std::lround(view.rect.top * factor_)));
         set_geometry(label, QRect(at, size));
     } else {
-        QRect rect = to_rect(view.rect);
+        QRect rect = at_factor(view.rect);
         if (own_place) {
-            rect.moveTopLeft(own_place(rect.size()));
+            rect.moveTopLeft(
+                at_factor(QRect(own_place(to_rect(view.rect).size()), QSize())).topLeft());
         }
         set_geometry(label, rect);
     }
@@ -179,21 +193,28 @@ void GameRenderer::apply_picture(ClickLabel* picture, const PictureView& view) {
         return;
     }
     std::string& shown = picture_shown_[picture];
+    // Stretched and at its own size, a file is drawn two ways once zoomed.
+    const std::string key = view.stretch ? view.file + '\n' : view.file;
     QPixmap pixmap;
     if (!view.file.empty()) {
-        auto found = pictures_.find(view.file);
+        auto found = pictures_.find(key);
         if (found == pictures_.end()) {
-            found = pictures_.emplace(view.file, load_picture(view.file)).first;
+            // A stretched picture is drawn to its place by the label: the sharpest version
+            // will do. One at its own size is redrawn for the factor.
+            found = pictures_
+                        .emplace(key, view.stretch ? best_picture(view.file, picture_ratio(board_))
+                                                   : load_picture_for(view.file, board_))
+                        .first;
         }
         pixmap = found->second;
     }
-    if (shown != view.file) {
+    if (shown != key) {
         if (pixmap.isNull()) {
             picture->clear();
         } else {
             picture->setPixmap(pixmap);
         }
-        shown = view.file;
+        shown = key;
     }
     const int border = view.border ? 1 : 0;
     if (picture->lineWidth() != border ||
@@ -204,9 +225,10 @@ void GameRenderer::apply_picture(ClickLabel* picture, const PictureView& view) {
     if (picture->hasScaledContents() != view.stretch) {
         picture->setScaledContents(view.stretch);
     }
-    QRect rect = to_rect(view.rect);
+    QRect rect = at_factor(view.rect);
     if (!view.stretch && !pixmap.isNull()) {
-        rect.setSize(pixmap.size() + QSize(2 * border, 2 * border));
+        const QSize shown_size = (QSizeF(pixmap.size()) / pixmap.devicePixelRatio()).toSize();
+        rect.setSize(shown_size + QSize(2 * border, 2 * border));
     }
     set_geometry(picture, rect);
     set_visible(picture, true);
@@ -220,12 +242,13 @@ void GameRenderer::apply_shape(ShapeWidget* shape, const ShapeView& view) {
     ShapeWidget::Look look;
     look.oval = view.kind == ShapeKind::Oval;
     look.outline = view.outline;
-    look.line_width = view.line_width;
+    look.line_width =
+        view.line_width > 0 ? std::max(1, scaled(view.line_width, factor_)) : view.line_width;
     look.line = to_colour(view.line);
     look.filled = view.filled;
     look.fill = to_colour(view.fill);
     shape->set_look(look);
-    shape->set_shape_rect(to_rect(view.rect));
+    shape->set_shape_rect(at_factor(view.rect));
     set_visible(shape, true);
 }
 
@@ -246,7 +269,7 @@ void GameRenderer::apply_button(QPushButton* button, const ButtonView& view,
     // A disabled name button takes no click, so it does not show the hand either.
     set_pointer(button, view.enabled);
     if (!shown.font || *shown.font != view.font) {
-        button->setFont(to_font(view.font, font_scale_));
+        button->setFont(to_font(view.font, font_scale_ * factor_));
         shown.font = view.font;
     }
     const Rgb back = view.has_back_colour ? view.back : Rgb{-1, -1, -1};
@@ -258,7 +281,7 @@ void GameRenderer::apply_button(QPushButton* button, const ButtonView& view,
         button->setPalette(pal);
         shown.back = back;
     }
-    set_geometry(button, own_place ? *own_place : to_rect(view.rect));
+    set_geometry(button, own_place ? at_factor(*own_place) : at_factor(view.rect));
     const bool appears = !button->isVisibleTo(board_);
     set_visible(button, true);
     // The way on (Continue, the next round, Go Back) takes the keyboard when it appears.
@@ -278,9 +301,11 @@ void GameRenderer::apply_essay_box(int index, const EssayBoxView& view) {
         essay_shown_[index] = EssayShown{};
         return;
     }
-    set_geometry(box, to_rect(view.rect));
-    // The game gives its right margin as the width of the text from the box's left edge.
-    const int margin = box->width() - static_cast<int>(std::lround(view.right_margin));
+    set_geometry(box, at_factor(view.rect));
+    // The game gives its right margin as the width of the text from the box's left edge; the
+    // box takes it in designed pixels.
+    const int margin =
+        to_rect(view.rect).width() - static_cast<int>(std::lround(view.right_margin));
     EssayShown& shown = essay_shown_[index];
     if (shown.margin != margin) {
         box->set_right_margin(margin);
@@ -347,7 +372,7 @@ void GameRenderer::keep_text_clear_of_pictures() {
     // Where a picture in front covers only a narrow strip along a label's right edge (the
     // second picture of a review row does), the label wraps its text short of the picture
     // rather than losing the ends of its words under it.
-    constexpr int narrow = 20;
+    const int narrow = scaled(20, factor_);
     for (int i = 0; i < 12; ++i) {
         ClickLabel* label = w_.cards[i].capsule_title;
         int margin = 0;
@@ -374,6 +399,17 @@ void GameRenderer::keep_text_clear_of_pictures() {
 }
 
 void GameRenderer::render(const GameView& v, const ScreenPlaces& places) {
+    const double factor = scale_of(board_);
+    if (factor != factor_) {
+        // Everything shown so far was shown at the old factor.
+        factor_ = factor;
+        shown_.clear();
+        pictures_.clear();
+        picture_shown_.clear();
+        for (EssayShown& essay : essay_shown_) {
+            essay.margin = -1;
+        }
+    }
     for (int i = 0; i < 12; ++i) {
         const CardView& card = v.cards[i];
         const ReviewParts review = review_parts(v.review, i);

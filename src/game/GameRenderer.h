@@ -75,10 +75,14 @@ private:
     void apply_essay_box(int index, const EssayBoxView& view);
     void apply_stacking();
     void keep_text_clear_of_pictures();
+    // Designed rectangles on the board at the window's factor.
+    QRect at_factor(const Rect& r) const;
+    QRect at_factor(const QRect& r) const;
 
     GameWidgets& w_;
     QWidget* board_;
     double font_scale_;
+    double factor_ = 1.0;
     std::array<EssayShown, 3> essay_shown_{};
     std::vector<QWidget*> stacking_applied_;
     std::map<std::string, QPixmap> pictures_;

@@ -11,6 +11,7 @@
 #include "ui/PlayMenuBar.h"
 #include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
+#include "ui/WindowScale.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -166,6 +167,18 @@ void GameScreenWindow::showEvent(QShowEvent* event) {
         placed_with_frame_ = true;
         centre_on_screen(this);
     }
+}
+
+bool GameScreenWindow::event(QEvent* event) {
+    if (event->type() == scale_changed_event() && renderer_ != nullptr) {
+        widgets_->status_strip->setPixmap(status_strip_for(widgets_->status_strip));
+        render();
+    }
+    return QWidget::event(event);
+}
+
+QSize GameScreenWindow::board_design_size() const {
+    return QSize(board_width, board_height);
 }
 
 void GameScreenWindow::closeEvent(QCloseEvent* event) {

@@ -54,8 +54,12 @@ protected:
     // Where the reward label stands at its current size; the model's place by default.
     virtual QPoint reward_place(const QSize& size, const LabelView& view) const;
 
+    // The board's size in designed pixels, which the places above are given in.
+    QSize board_design_size() const;
+
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void connect_widgets();

@@ -5,6 +5,7 @@
 #include "ui/Accessibility.h"
 #include "ui/RichTextBox.h"
 #include "ui/Widgets.h"
+#include "ui/WindowScale.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -35,6 +36,19 @@ QPixmap status_strip_picture() {
     QPixmap strip(QStringLiteral(":/game/status_strip.png"));
     return strip.isNull() ? painted_status_strip() : strip;
 }
+
+} // namespace
+
+QPixmap status_strip_for(const QWidget* strip) {
+    if (is_designed_size(strip)) {
+        return status_strip_picture();
+    }
+    init_game_screen_resources();
+    const QPixmap best = best_picture(":/game/status_strip.png", picture_ratio(strip));
+    return best.isNull() ? status_strip_picture() : best;
+}
+
+namespace {
 
 template <typename T> T* add(T* widget, const QString& object_name) {
     widget->setObjectName(object_name);
@@ -113,7 +127,7 @@ GameWidgets build_game_widgets(QWidget* board, const GameView& v, double font_sc
     for (int i = 0; i < 3; ++i) {
         auto* box = add(new RichTextBox(board), card_name("fact_list_rich", i));
         box->setAccessibleName(QStringLiteral("Essay %1").arg(i + 1));
-        box->setFont(make_font(QStringLiteral("Arial"), 9 * font_scale));
+        set_design_font(box, make_font(QStringLiteral("Arial"), 9 * font_scale));
         box->setFrameShape(QFrame::Box);
         // The box scrolls in the review, whose board shows the not-allowed pointer elsewhere.
         box->setCursor(Qt::ArrowCursor);
@@ -152,7 +166,7 @@ GameWidgets build_game_widgets(QWidget* board, const GameView& v, double font_sc
     stack(w.instruction_label, v.instruction_label);
 
     w.status_strip = add(new_label(board), QStringLiteral("status_strip"));
-    w.status_strip->setPixmap(status_strip_picture());
+    w.status_strip->setPixmap(status_strip_for(w.status_strip));
     w.status_strip->setScaledContents(true);
     w.status_strip->setAccessibleName(QStringLiteral("Status bar"));
     stack(w.status_strip, v.status_strip);

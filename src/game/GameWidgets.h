@@ -2,6 +2,7 @@
 
 #include "GameView.h"
 
+#include <QPixmap>
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -72,6 +73,9 @@ struct GameWidgets {
 
 // Makes the widgets on the board, back to front, for the controls of `view` (which must
 // outlive them: the stacking reads its z). Fonts of the essay boxes are scaled by font_scale.
+// The status strip's picture for the strip's window factor and screen.
+QPixmap status_strip_for(const QWidget* strip);
+
 GameWidgets build_game_widgets(QWidget* board, const GameView& view, double font_scale);
 
 } // namespace tallaroo

@@ -1,6 +1,7 @@
 #include "ScreenShapes.h"
 
 #include "ui/Widgets.h"
+#include "ui/WindowScale.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -88,7 +89,7 @@ void RedCrossWidget::paintEvent(QPaintEvent*) {
     cross.lineTo(w - stroke, h - stroke);
     cross.moveTo(w - stroke, stroke);
     cross.lineTo(stroke, h - stroke);
-    QPen rim(QColor(120, 0, 0), stroke + 4, Qt::SolidLine, Qt::RoundCap);
+    QPen rim(QColor(120, 0, 0), stroke + 4 * scale_of(this), Qt::SolidLine, Qt::RoundCap);
     painter.strokePath(cross, rim);
     QPen bar(QColor(230, 0, 0), stroke, Qt::SolidLine, Qt::RoundCap);
     painter.strokePath(cross, bar);

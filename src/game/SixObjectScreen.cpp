@@ -14,7 +14,8 @@ QPoint SixObjectScreen::reward_place(const QSize& size, const LabelView& view) c
     // The label starts three quarters across the window and grows to the right; it moves
     // left as far as it must to stay whole inside the window.
     const QPoint place = GameScreenWindow::reward_place(size, view);
-    return QPoint(std::max(0, std::min(place.x(), board()->width() - size.width())), place.y());
+    return QPoint(std::max(0, std::min(place.x(), board_design_size().width() - size.width())),
+                  place.y());
 }
 
 } // namespace tallaroo

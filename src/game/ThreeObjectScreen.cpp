@@ -18,9 +18,10 @@ QPoint ThreeObjectScreen::reward_place(const QSize& size, const LabelView&) cons
     // and clues.
     const RoundStage stage = view().stage;
     if (stage != RoundStage::ZanyAsked && stage != RoundStage::ZanyAnswered) {
-        return QPoint(92, board()->height() + 2);
+        return QPoint(92, board_design_size().height() + 2);
     }
-    return QPoint((board()->width() - size.width()) / 2, std::max(0, 60 - size.height() / 2));
+    return QPoint((board_design_size().width() - size.width()) / 2,
+                  std::max(0, 60 - size.height() / 2));
 }
 
 } // namespace tallaroo
