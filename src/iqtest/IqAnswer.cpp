@@ -6,22 +6,19 @@
 #include "scores/ScoreHistory.h"
 #include "state/GameState.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace tallaroo {
 
 const std::array<const char*, 50>& answer_button_captions() {
-    static const std::array<const char*, 50> captions = {
-        "Alabama",       "Alaska",      "Arizona",        "Arkansas",      "California",
-        "Colorado",      "Connecticut", "Delaware",       "Florida",       "Georgia",
-        "Hawaii",        "Idaho",       "Illinois",       "Indiana",       "Iowa",
-        "Kansas",        "Kentucky",    "Louisiana",      "Maine",         "Maryland",
-        "Massachusetts", "Michigan",    "Minnesota",      "Mississippi",   "Missouri",
-        "Montana",       "Nebraska",    "Nevada",         "New Hampshire", "New Jersey",
-        "New Mexico",    "New York",    "North Carolina", "North Dakota",  "Ohio",
-        "Oklahoma",      "Oregon",      "Pennsylvania",   "Rhode Island",  "South Carolina",
-        "South Dakota",  "Tennessee",   "Texas",          "Utah",          "Vermont",
-        "Virginia",      "Washington",  "West Virginia",  "Wisconsin",     "Wyoming"};
+    static const std::array<const char*, 50> captions = [] {
+        std::array<const char*, 50> sorted = state_names_as_written();
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+        return sorted;
+    }();
     return captions;
 }
 

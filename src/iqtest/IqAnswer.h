@@ -15,8 +15,8 @@ class SoundPlayer;
 class RandomSource;
 class Clock;
 
-// The captions of the fifty answer buttons, alphabetical and in mixed case. Their order has
-// nothing to do with the catalogue's: an answer is judged by name.
+// The captions of the fifty answer buttons: the state names as written, alphabetical. Their order
+// has nothing to do with the catalogue's: an answer is judged by name.
 const std::array<const char*, 50>& answer_button_captions();
 
 struct IqAnswer {

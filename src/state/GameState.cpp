@@ -2,6 +2,8 @@
 
 #include "ScreenId.h"
 
+#include <cctype>
+
 namespace tallaroo {
 
 int more_time_factor(MoreTime setting) {
@@ -95,18 +97,39 @@ bool state_in_subject(const GameState& state, int state_number, int subject_inde
     return subject_index == 0 || state.state_region[state_number] == subject_index;
 }
 
-const std::array<const char*, max_states>& expected_state_names() {
+const std::array<const char*, max_states>& state_names_as_written() {
     static const std::array<const char*, max_states> names = {
-        "ALASKA",       "CONNECTICUT",    "ILLINOIS",     "DELAWARE",       "ALABAMA",
-        "MAINE",        "MASSACHUSETTS",  "ARIZONA",      "FLORIDA",        "ARKANSAS",
-        "IOWA",         "COLORADO",       "INDIANA",      "GEORGIA",        "MICHIGAN",
-        "MINNESOTA",    "KENTUCKY",       "CALIFORNIA",   "HAWAII",         "NEW HAMPSHIRE",
-        "NEW JERSEY",   "LOUISIANA",      "KANSAS",       "MISSISSIPPI",    "OKLAHOMA",
-        "NEW YORK",     "NEW MEXICO",     "OREGON",       "TENNESSEE",      "IDAHO",
-        "MISSOURI",     "OHIO",           "WASHINGTON",   "TEXAS",          "WISCONSIN",
-        "MARYLAND",     "NORTH CAROLINA", "MONTANA",      "SOUTH CAROLINA", "VIRGINIA",
-        "NEVADA",       "NEBRASKA",       "UTAH",         "PENNSYLVANIA",   "WYOMING",
-        "RHODE ISLAND", "VERMONT",        "NORTH DAKOTA", "WEST VIRGINIA",  "SOUTH DAKOTA"};
+        "Alaska",       "Connecticut",    "Illinois",     "Delaware",       "Alabama",
+        "Maine",        "Massachusetts",  "Arizona",      "Florida",        "Arkansas",
+        "Iowa",         "Colorado",       "Indiana",      "Georgia",        "Michigan",
+        "Minnesota",    "Kentucky",       "California",   "Hawaii",         "New Hampshire",
+        "New Jersey",   "Louisiana",      "Kansas",       "Mississippi",    "Oklahoma",
+        "New York",     "New Mexico",     "Oregon",       "Tennessee",      "Idaho",
+        "Missouri",     "Ohio",           "Washington",   "Texas",          "Wisconsin",
+        "Maryland",     "North Carolina", "Montana",      "South Carolina", "Virginia",
+        "Nevada",       "Nebraska",       "Utah",         "Pennsylvania",   "Wyoming",
+        "Rhode Island", "Vermont",        "North Dakota", "West Virginia",  "South Dakota"};
+    return names;
+}
+
+const std::array<const char*, max_states>& expected_state_names() {
+    static const std::array<std::string, max_states> upper = [] {
+        std::array<std::string, max_states> names;
+        for (int i = 0; i < max_states; ++i) {
+            names[i] = state_names_as_written()[i];
+            for (char& c : names[i]) {
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            }
+        }
+        return names;
+    }();
+    static const std::array<const char*, max_states> names = [] {
+        std::array<const char*, max_states> pointers{};
+        for (int i = 0; i < max_states; ++i) {
+            pointers[i] = upper[i].c_str();
+        }
+        return pointers;
+    }();
     return names;
 }
 

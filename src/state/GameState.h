@@ -83,7 +83,11 @@ std::string subject_name_of(int subject_index);
 // True when the state belongs to the subject (0 covers all states).
 bool state_in_subject(const GameState& state, int state_number, int subject_index);
 
-// The fifty state names in catalogue order, upper case, as the IQ test's buttons show them.
+// The fifty state names in catalogue order as they are written ("New Hampshire"): the one table
+// of the names, from which the two below are made.
+const std::array<const char*, max_states>& state_names_as_written();
+
+// The fifty state names in catalogue order, upper case, as the catalogue holds them.
 const std::array<const char*, max_states>& expected_state_names();
 
 } // namespace tallaroo
