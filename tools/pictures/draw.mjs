@@ -11,7 +11,7 @@
 import { readFileSync, writeFileSync, mkdirSync } from "node:fs";
 import { createRequire } from "node:module";
 import { feature, mesh } from "topojson-client";
-import { geoBounds, geoCentroid, geoConicEqualArea, geoContains, geoIdentity, geoPath } from "d3-geo";
+import { geoAlbersUsa, geoBounds, geoCentroid, geoConicEqualArea, geoContains, geoIdentity, geoPath } from "d3-geo";
 
 const require = createRequire(import.meta.url);
 const atlas = (name) => JSON.parse(readFileSync(require.resolve(`us-atlas/${name}`), "utf8"));
@@ -371,7 +371,8 @@ function pixelFacts(path, shape, width, height) {
 // Writes the pictures' SVGs, and features.json: per picture, the lakes drawn
 // (name where NAMED_LAKES has one, box, the pixel deepest in the water), the
 // star's centre and radius, and for Hawaii the mark on Honolulu and Oahu's
-// deepest pixel, all in 1x pixels.
+// deepest pixel, all in 1x pixels; and the lakes of the sign-in map
+// (capital4).
 function drawStates(outDir) {
   const { shapes, byName } = loadStates();
   const { countries, lakes } = loadSurroundings(shapes);
@@ -434,6 +435,7 @@ function drawStates(outDir) {
       writeFileSync(`${outDir}/${number}_${suffix}.svg`, svgDocument(width, height, body));
     }
   });
+  features.capital4 = { lakes: nationLakes(SIGN_IN.map, SIGN_IN.width, SIGN_IN.height, lakes).facts };
   writeFileSync(`${outDir}/features.json`, `${JSON.stringify(features, null, 1)}\n`);
 }
 
@@ -457,9 +459,35 @@ function nationPaths(box) {
   };
 }
 
+// The lakes inside states on the map of nationPaths(box) in a picture of
+// width x height, those of at least LAKE_MIN_PIXELS there: as one path, and
+// as facts for features.json.
+function nationLakes(box, width, height, lakes) {
+  const us = atlas("states-albers-10m.json");
+  const fit = geoIdentity().fitExtent(box, feature(us, us.objects.nation));
+  // How us-atlas projected its states-albers-10m.json.
+  const albers = geoAlbersUsa().scale(1300).translate([487.5, 305]);
+  const path = geoPath({ stream: (output) => albers.stream(fit.stream(output)) }).digits(2);
+  const shown = lakes.filter((f) => f.properties.inState && path.area(f) >= LAKE_MIN_PIXELS);
+  return {
+    d: shown.map((f) => path(f)).join(""),
+    facts: shown.map((f) => ({ name: f.properties.name, area: Math.round(path.area(f) * 10) / 10,
+      ...pixelFacts(path, f, width, height) })),
+  };
+}
+
+const SIGN_IN = { width: 640, height: 480, map: [[28, 70], [612, 430]] };
+
 function signInBackground() {
-  const [width, height] = [640, 480];
-  const map = nationPaths([[28, 70], [612, 430]]);
+  const { width, height } = SIGN_IN;
+  const map = nationPaths(SIGN_IN.map);
+  const { shapes } = loadStates();
+  const lakes = nationLakes(SIGN_IN.map, width, height, loadSurroundings(shapes).lakes).d;
+  const sky = [
+    `<rect width="${width}" height="${height}" fill="url(#sky)"/>`,
+    `<rect width="${width}" height="${height}" fill="url(#glow)"/>`,
+    graticule(width, height, "#c9d9e5", 0.6),
+  ];
   const regions = Object.entries(map.byRegion)
     .map(([region, d]) => `<path d="${d.join("")}" fill="${REGION[region].tint}"/>`)
     .join("\n");
@@ -468,14 +496,19 @@ function signInBackground() {
     `<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#eef5fa"/><stop offset="1" stop-color="#dbe8f1"/></linearGradient>`,
     `<radialGradient id="glow" cx="0.5" cy="0.45" r="0.6"><stop offset="0" stop-color="#ffffff" stop-opacity="0.7"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>`,
     `<filter id="soft" x="-5%" y="-5%" width="110%" height="110%"><feGaussianBlur stdDeviation="4"/></filter>`,
+    `<clipPath id="lakes"><path d="${lakes}"/></clipPath>`,
     `</defs>`,
-    `<rect width="${width}" height="${height}" fill="url(#sky)"/>`,
-    `<rect width="${width}" height="${height}" fill="url(#glow)"/>`,
-    graticule(width, height, "#c9d9e5", 0.6),
+    ...sky,
     `<path d="${map.nation}" fill="#9fb4c4" opacity="0.45" transform="translate(3,4)" filter="url(#soft)"/>`,
     regions,
     `<path d="${map.borders}" fill="none" stroke="#ffffff" stroke-width="0.9" stroke-linejoin="round"/>`,
+    // The sky again, in the lakes inside states, so that it shows through
+    // them as it does through the Great Lakes.
+    `<g clip-path="url(#lakes)">`,
+    ...sky,
+    `</g>`,
     `<path d="${map.nation}" fill="none" stroke="#9db0bf" stroke-width="0.9" stroke-linejoin="round"/>`,
+    `<path d="${lakes}" fill="none" stroke="#9db0bf" stroke-width="0.6" stroke-linejoin="round"/>`,
   ].join("\n"));
 }
 

@@ -147,6 +147,8 @@ class LakesShowAsWater(unittest.TestCase):
 
     def test_every_lake_drawn_is_water_where_it_is_deepest(self):
         for name, facts in features().items():
+            if name == "capital4":
+                continue
             number, kind = name.split("_")
             picture = state_picture(int(number), kind)
             star_x, star_y = facts["star"]["centre"]
@@ -166,6 +168,18 @@ class LakesShowAsWater(unittest.TestCase):
         for name in ("Lake Superior", "Lake Michigan"):
             drawn = [lake for lake in features()["15_lrd"]["lakes"] if lake["name"] == name]
             self.assertEqual([lake["inState"] for lake in drawn], [False], name)
+
+    def test_the_sign_in_map_shows_the_sky_through_its_lakes(self):
+        # As through the Great Lakes: the background's pale blue, not the region's tint.
+        rocky_mountain_tint, pacific_tint = (0xC3, 0xE8, 0xE6), (0xF6, 0xCD, 0xDC)
+        picture = read_bmp(os.path.join(DATA, "capital4.bmp"))
+        lakes = {lake["name"]: lake for lake in features()["capital4"]["lakes"] if lake["name"]}
+        for name, tint in [("Great Salt Lake", rocky_mountain_tint), ("Lake Tahoe", pacific_tint)]:
+            with self.subTest(name):
+                x, y = lakes[name]["inside"]
+                red, green, blue = picture.at(x, y)
+                self.assertGreater(distance((red, green, blue), tint), 12)
+                self.assertTrue(blue > green > red and red > 0xD0, (red, green, blue))
 
     def test_no_lake_is_drawn_below_three_pixels(self):
         areas = [lake["area"] for facts in features().values() for lake in facts["lakes"]]
@@ -309,11 +323,21 @@ class OneXPicturesKeepTheirLook(unittest.TestCase):
             self.skipTest("the pictures before the lakes are not in this clone's history")
 
     def test_the_other_pictures_are_byte_for_byte_as_before(self):
-        paths = ["data/capital4.bmp", "src/shell/resources/splash.png", "src/shell/resources/goodbye.png",
+        paths = ["src/shell/resources/splash.png", "src/shell/resources/goodbye.png",
                  "src/ui/resources/hand.png", "src/game/resources/status_strip.png"]
         for path in paths:
             with self.subTest(path), open(os.path.join(REPO, path), "rb") as f:
                 self.assertEqual(f.read(), blob_at(PICTURES_BEFORE_LAKES, path))
+
+    def test_the_sign_in_map_changes_only_in_its_lakes(self):
+        before = read_bmp_bytes(blob_at(PICTURES_BEFORE_LAKES, "data/capital4.bmp"))
+        now = read_bmp(os.path.join(DATA, "capital4.bmp"))
+        boxes = [(x0 - 1.5, y0 - 1.5, x1 + 1.5, y1 + 1.5)
+                 for x0, y0, x1, y1 in (lake["box"] for lake in features()["capital4"]["lakes"])]
+        stray = [(x, y) for y in range(now.height) if before.rows[y] != now.rows[y] for x in range(now.width)
+                 if before.at(x, y) != now.at(x, y)
+                 and not any(b[0] <= x + 0.5 <= b[2] and b[1] <= y + 0.5 <= b[3] for b in boxes)]
+        self.assertEqual(stray, [])
 
     def test_state_pictures_change_only_where_water_comes_or_goes_or_at_the_star(self):
         drawn = features()
