@@ -17,10 +17,13 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${TALLAROO_CONTENT_DIR
         PATTERN "tallaroo.txt" EXCLUDE)
 
 configure_file(${packaging}/tallaroo.desktop.in ${made}/${TALLAROO_APP_ID}.desktop @ONLY)
+configure_file(${packaging}/tallaroo-report.desktop.in ${made}/${TALLAROO_APP_ID}.Report.desktop @ONLY)
 configure_file(${packaging}/tallaroo.metainfo.xml.in ${made}/${TALLAROO_APP_ID}.metainfo.xml @ONLY)
 configure_file(${packaging}/debian/copyright.in ${made}/copyright @ONLY)
 configure_file(${packaging}/debian/changelog.in ${made}/changelog @ONLY)
-install(FILES ${made}/${TALLAROO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The game's menu entry and the teacher's class report's.
+install(FILES ${made}/${TALLAROO_APP_ID}.desktop ${made}/${TALLAROO_APP_ID}.Report.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${made}/${TALLAROO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${packaging}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 

@@ -1,8 +1,15 @@
 #include "BuildInfo.h"
 #include "content/Sounds.h"
 #include "platform/ContentFiles.h"
+#include "platform/Cp1252.h"
 #include "platform/QtServices.h"
 #include "platform/RandomSource.h"
+#include "report/ClassReport.h"
+#include "report/ReportCsv.h"
+#include "report/ReportPainting.h"
+#include "report/ReportServices.h"
+#include "report/ReportTexts.h"
+#include "report/ReportWindow.h"
 #include "shell/App.h"
 #include "shell/CommandLine.h"
 #include "shell/PlayFolder.h"
@@ -11,6 +18,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
@@ -39,11 +47,7 @@ std::string option_or_environment(const QString& option, const char* variable) {
     return option.isEmpty() ? environment(variable) : QFile::encodeName(option).toStdString();
 }
 
-// Chooses the play folder, makes it ready and makes it the working folder, before anything of
-// the game is read: from then on the history is opened by its bare name, and each content
-// file in the play folder or else in the content folders. Returns what went wrong, empty when
-// nothing did.
-std::string enter_play_folder(const tallaroo::CommandLine& command) {
+tallaroo::PlayFolderInputs play_folder_inputs(const tallaroo::CommandLine& command) {
     using namespace tallaroo;
     std::error_code error;
     PlayFolderInputs inputs;
@@ -54,7 +58,17 @@ std::string enter_play_folder(const tallaroo::CommandLine& command) {
         installed_content_folder(running_program_file(), build_info::content_from_program);
     inputs.xdg_data_home = environment("XDG_DATA_HOME");
     inputs.home = home_folder();
+    return inputs;
+}
 
+// Chooses the play folder, makes it ready and makes it the working folder, before anything of
+// the game is read: from then on the history is opened by its bare name, and each content
+// file in the play folder or else in the content folders. Returns what went wrong, empty when
+// nothing did.
+std::string enter_play_folder(const tallaroo::CommandLine& command) {
+    using namespace tallaroo;
+    std::error_code error;
+    const PlayFolderInputs inputs = play_folder_inputs(command);
     const PlayFolder play = choose_play_folder(inputs);
     if (!play.ok()) {
         return play.error;
@@ -76,9 +90,9 @@ std::string enter_play_folder(const tallaroo::CommandLine& command) {
 }
 
 // The theme's icon where a desktop offers one, else the installed PNGs beside the program.
-QIcon program_icon() {
+QIcon program_icon(const std::string& id_text = tallaroo::build_info::app_id) {
     using namespace tallaroo;
-    const QString id = QString::fromLatin1(build_info::app_id);
+    const QString id = QString::fromStdString(id_text);
     QIcon icon = QIcon::fromTheme(id);
     if (!icon.isNull()) {
         return icon;
@@ -88,13 +102,82 @@ QIcon program_icon() {
     for (const int size : build_info::icon_sizes) {
         const std::string side = std::to_string(size);
         const std::filesystem::path file =
-            icons / (side + "x" + side) / "apps" / (std::string(build_info::app_id) + ".png");
+            icons / (side + "x" + side) / "apps" / (id_text + ".png");
         std::error_code error;
         if (std::filesystem::is_regular_file(file, error)) {
             icon.addFile(QFile::decodeName(file.string().c_str()), QSize(size, size));
         }
     }
     return icon;
+}
+
+// The class report of the history the game would play with: written to a file and ended, with
+// no display, or shown in its window. The play folder is only read: nothing is made in it.
+int run_class_report(int argc, char** argv, const tallaroo::CommandLine& command) {
+    using namespace tallaroo;
+    const PlayFolder play = choose_play_folder(play_folder_inputs(command));
+    const std::string history = (play.folder / history_file_name).string();
+    QtClock clock;
+
+    if (!command.report_output.isEmpty()) {
+        if (!play.ok()) {
+            std::fprintf(stderr, "tallaroo: %s\n", play.error.c_str());
+            return 1;
+        }
+        const ClassReport report = read_class_report(history);
+        if (report.status == FileStatus::Missing) {
+            std::fprintf(stderr, "tallaroo: no game has been recorded in %s yet.\n",
+                         play.folder.c_str());
+        } else if (report.status != FileStatus::Ok) {
+            std::fprintf(stderr, "tallaroo: could not read the score history file %s: %s.\n",
+                         history.c_str(), describe(report.status).c_str());
+            return 1;
+        }
+        if (report.left_out() > 0) {
+            std::fprintf(stderr, "tallaroo: %s\n",
+                         cp1252_to_utf8(left_out_summary(report)).c_str());
+        }
+        const QString output = command.report_output;
+        std::string problem;
+        if (output.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
+            // A spreadsheet needs no toolkit at all.
+            problem = save_file(QFile::encodeName(output).toStdString(),
+                                class_report_csv(report, all_pupils(report)));
+        } else {
+            // Pages are laid out with fonts but shown nowhere: no display is asked for.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QGuiApplication app(argc, argv);
+            const Date today = clock.today();
+            const ReportHeading heading{
+                QString::fromLocal8Bit(history.c_str()),
+                QString::asprintf("%04d-%02d-%02d", today.year, today.month, today.day)};
+            problem = write_report_pdf(output, report, all_pupils(report), heading).toStdString();
+        }
+        if (!problem.empty()) {
+            std::fprintf(stderr, "tallaroo: %s\n", problem.c_str());
+            return 1;
+        }
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    const std::string report_id = std::string(build_info::app_id) + ".Report";
+    QApplication::setApplicationName(QStringLiteral("Tallaroo"));
+    QApplication::setApplicationVersion(QString::fromLatin1(build_info::version));
+    QGuiApplication::setDesktopFileName(QString::fromStdString(report_id));
+    QApplication::setWindowIcon(program_icon(report_id));
+    install_accessibility();
+    QtMessageBoxes messages;
+    if (!play.ok()) {
+        messages.show(play.error, report_window_title, MessageIcon::Critical, MessageButtons::Ok,
+                      MessageAnswer::Ok);
+        return 1;
+    }
+    QtReportPrinter printer;
+    QtReportDialogs dialogs;
+    ReportWindow window(ReportServices{clock, messages, printer, dialogs}, history);
+    window.show();
+    return QApplication::exec();
 }
 
 } // namespace
@@ -112,6 +195,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tallaroo: %s\nTry 'tallaroo --help' for more information.\n",
                      command.text.toLocal8Bit().constData());
         return 2;
+    case CommandLine::Action::Report:
+        return run_class_report(argc, argv, command);
     case CommandLine::Action::Play:
         break;
     }

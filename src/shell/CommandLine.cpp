@@ -82,6 +82,17 @@ CommandLine parse_command_line(const QStringList& arguments, const QString& vers
         QStringLiteral("report-screens"),
         QStringLiteral("Writes the name of each screen to standard output as it opens, for "
                        "scripts that check the program."));
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        QStringLiteral("Opens the class report of the play folder's score history: every "
+                       "pupil's games, best scores, averages and ranks per level, with charts, "
+                       "to print or save as PDF or CSV. No sign-in."));
+    const QCommandLineOption output(
+        QStringLiteral("output"),
+        QStringLiteral("With --report: writes the report to <file> instead, as a spreadsheet "
+                       "(a name ending in .csv) or a document (.pdf), and ends; no display is "
+                       "needed."),
+        QStringLiteral("file"));
     parser.addOption(help);
     parser.addOption(show_version);
     const QCommandLineOption play(
@@ -94,6 +105,8 @@ CommandLine parse_command_line(const QStringList& arguments, const QString& vers
     parser.addOption(play);
     parser.addOption(content);
     parser.addOption(report_screens);
+    parser.addOption(report);
+    parser.addOption(output);
     add_toolkit_options(parser);
 
     CommandLine command;
@@ -142,6 +155,23 @@ CommandLine parse_command_line(const QStringList& arguments, const QString& vers
         }
     }
     command.report_screens = parser.isSet(report_screens);
+    if (parser.isSet(output) && !parser.isSet(report)) {
+        command.action = CommandLine::Action::Fail;
+        command.text = QStringLiteral("--output writes the class report: give --report as well.");
+        return command;
+    }
+    if (parser.isSet(report)) {
+        command.action = CommandLine::Action::Report;
+        command.report_output = parser.value(output);
+        const QString lower = command.report_output.toLower();
+        if (parser.isSet(output) &&
+            !(lower.endsWith(QLatin1String(".csv")) || lower.endsWith(QLatin1String(".pdf")))) {
+            command.action = CommandLine::Action::Fail;
+            command.text = QStringLiteral("--output needs a file name ending in .csv or .pdf: %1")
+                               .arg(command.report_output);
+            return command;
+        }
+    }
     return command;
 }
 

@@ -9,12 +9,15 @@ namespace tallaroo {
 // --help and --version work without a display; the toolkit's own options (-platform, -style
 // and the like) are let through for it.
 struct CommandLine {
-    enum class Action { Play, ShowHelp, ShowVersion, Fail };
+    enum class Action { Play, ShowHelp, ShowVersion, Fail, Report };
 
     Action action = Action::Play;
     QString play_folder;    // --play, empty when not given
     QString content_folder; // --content, empty when not given
     bool report_screens = false;
+    // Report: the class report, in its window, or written to this file (.csv or .pdf) with no
+    // window at all when it is not empty.
+    QString report_output;
     QString text; // the help or version text, or what is wrong with the command line
 };
 

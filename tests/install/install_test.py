@@ -191,15 +191,19 @@ class InstalledProgram(unittest.TestCase):
                              "M_Error.wav", "5applaus.wav", "Musica.wav"])
         self.assertEqual(content, expected)
         share = os.path.join(self.prefix, "share")
-        for size in ICON_SIZES:
-            with open(os.path.join(share, "icons", "hicolor", f"{size}x{size}", "apps", f"{APP_ID}.png"), "rb") as icon:
-                head = icon.read(24)
-            self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n")
-            self.assertEqual(struct.unpack(">II", head[16:24]), (size, size))
-        self.assertTrue(os.path.isfile(os.path.join(share, "icons", "hicolor", "scalable", "apps", f"{APP_ID}.svg")))
+        # The game's icon and the class report's variant of it.
+        for icon_id in (APP_ID, APP_ID + ".Report"):
+            for size in ICON_SIZES:
+                with open(os.path.join(share, "icons", "hicolor", f"{size}x{size}", "apps", f"{icon_id}.png"), "rb") as icon:
+                    head = icon.read(24)
+                self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n")
+                self.assertEqual(struct.unpack(">II", head[16:24]), (size, size))
+            self.assertTrue(os.path.isfile(os.path.join(share, "icons", "hicolor", "scalable", "apps", f"{icon_id}.svg")))
         with gzip.open(os.path.join(share, "man", "man6", "tallaroo.6.gz")) as page:
             manual = page.read().decode()
         self.assertIn("TALLAROO_CONTENT", manual)
+        self.assertIn("pupil,level,subject,games,first_played,last_played,best,average_last_10,rank",
+                      manual.replace("\\", ""))
         self.assertIn(f'"tallaroo {VERSION}"', manual)
         with open(os.path.join(share, "doc", "tallaroo", "copyright")) as copyright_file:
             self.assertTrue(copyright_file.readline().startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"))
@@ -219,6 +223,16 @@ class InstalledProgram(unittest.TestCase):
         self.assertIn("Exec=tallaroo", lines)
         self.assertIn(f"Icon={APP_ID}", lines)
         self.assertIn("Categories=Education;Geography;Game;KidsGame;", lines)
+
+        report = os.path.join(share, "applications", f"{APP_ID}.Report.desktop")
+        entry = subprocess.run(["desktop-file-validate", report], capture_output=True, text=True)
+        self.assertEqual(entry.returncode, 0, entry.stdout + entry.stderr)
+        self.assertNotIn("error:", entry.stdout)
+        with open(report) as file:
+            lines = file.read().splitlines()
+        self.assertIn("Name=Tallaroo Class Report", lines)
+        self.assertIn("Exec=tallaroo --report", lines)
+        self.assertIn(f"Icon={APP_ID}.Report", lines)
 
 
 def main():

@@ -98,20 +98,22 @@ TEST(ClassReport, FiguresOfAHandMadeClassHistory) {
     EXPECT_EQ(cleo.by_subject[1].rank_name, "Master Geographer");
 
     // Left out and listed: a garbage line and an impossible date (an empty line is neither);
-    // the level 9 record apart.
+    // apart, the level 9 record the reader sets apart and a study level record, which no game
+    // writes.
     EXPECT_EQ(report.records, 30u);
     EXPECT_EQ(report.unread_count, 2u);
     ASSERT_EQ(report.unread_lines.size(), 2u);
     EXPECT_EQ(report.unread_lines[0].number, 5u);
     EXPECT_EQ(report.unread_lines[1].number, 19u);
-    EXPECT_EQ(report.out_of_range_count, 1u);
+    EXPECT_EQ(report.out_of_range_count, 2u);
     EXPECT_EQ(left_out_summary(report),
-              "2 lines could not be read; 1 record has a level or subject the game does not "
+              "2 lines could not be read; 2 records have a level or subject the game does not "
               "have. They are left out of the figures and kept in the file.");
     const auto details = left_out_details(report);
-    ASSERT_EQ(details.size(), 3u);
+    ASSERT_EQ(details.size(), 4u);
     EXPECT_EQ(details[0], "Line 5: garbage line");
     EXPECT_EQ(details[2], "Ben Cole: level 9, subject 0, score 100");
+    EXPECT_EQ(details[3], "Dev Rao: level 0, subject 0, score 0");
 
     EXPECT_EQ(pupils_reaching(report, all_pupils(report)),
               (std::array<int, report_level_count>{3, 3, 3, 2, 1, 1, 1, 2}));

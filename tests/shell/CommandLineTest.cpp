@@ -56,12 +56,39 @@ TEST(CommandLine, ReadsEachOfItsOptions) {
     }
 }
 
+TEST(CommandLine, ReadsTheClassReportAndWhereItIsWritten) {
+    const struct {
+        QStringList arguments;
+        Action action;
+        QString output;
+    } cases[] = {
+        {{"--report"}, Action::Report, {}},
+        {{"--report", "--output", "class.csv"}, Action::Report, "class.csv"},
+        {{"--output=/tmp/Class 4B.PDF", "--report"}, Action::Report, "/tmp/Class 4B.PDF"},
+        {{"--report", "--content", "/srv/class"}, Action::Report, {}},
+        {{"--output", "class.csv"}, Action::Fail, {}},
+        {{"--report", "--output", "class.txt"}, Action::Fail, {}},
+        {{"--report", "--output"}, Action::Fail, {}},
+        {{"--report", "--output="}, Action::Fail, {}},
+    };
+    for (const auto& c : cases) {
+        const CommandLine command = parse(c.arguments);
+        const std::string given = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(command.action, c.action) << given;
+        if (c.action == Action::Report) {
+            EXPECT_EQ(command.report_output, c.output) << given;
+        } else {
+            EXPECT_FALSE(command.text.isEmpty()) << given;
+        }
+    }
+}
+
 TEST(CommandLine, HelpNamesTheProgramAndEveryOptionButTheToolkits) {
     const QString help = parse({"--help"}).text;
     EXPECT_TRUE(help.startsWith("Usage: tallaroo [options]\n")) << help.toStdString();
-    for (const char* option :
-         {"--help", "--version", "--content <folder>", "--report-screens", "--play <folder>",
-          "TALLAROO_PLAY", "TALLAROO_CONTENT", "statesclu_numb.txt", "tallaroo.txt"}) {
+    for (const char* option : {"--help", "--version", "--content <folder>", "--report-screens",
+                               "--play <folder>", "--report", "--output <file>", "TALLAROO_PLAY",
+                               "TALLAROO_CONTENT", "statesclu_numb.txt", "tallaroo.txt"}) {
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     }
     EXPECT_FALSE(help.contains("platform")) << help.toStdString();
