@@ -49,14 +49,14 @@ class ReportOutput(unittest.TestCase):
     def tearDown(self):
         shutil.rmtree(self.root)
 
-    def run_report(self, output, cwd=None, env=None):
+    def run_report(self, output, cwd=None, env=None, extra=()):
         # No display of any kind, and no platform chosen for the program.
         clean = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY") and not k.startswith("QT_")}
         clean["HOME"] = self.root
         clean["XDG_DATA_HOME"] = os.path.join(self.root, "data")
         clean["XDG_RUNTIME_DIR"] = self.root
         clean.update(env or {})
-        return subprocess.run([BINARY, "--report", "--output", output], cwd=cwd or self.play, env=clean,
+        return subprocess.run([BINARY, "--report", "--output", output, *extra], cwd=cwd or self.play, env=clean,
                               capture_output=True, timeout=60)
 
     def test_the_csv_reads_back_in_python_as_the_figures_with_the_names_exact(self):
@@ -97,6 +97,15 @@ class ReportOutput(unittest.TestCase):
             self.assertEqual(list(csv.reader(file)), EXPECTED_ROWS)
         self.assertEqual(os.listdir(elsewhere), [])
         self.assertEqual(sorted(os.listdir(xdg_play)), ["tallaroo.txt"])  # nothing made or linked
+
+        # A class folder named by --play or TALLAROO_PLAY, as the game takes it.
+        shutil.move(os.path.join(xdg_play, "tallaroo.txt"), self.play)
+        for extra, env in (((f"--play={self.play}",), None), ((), {"TALLAROO_PLAY": self.play})):
+            out = os.path.join(self.root, "class-folder.csv")
+            run = self.run_report(out, cwd=elsewhere, extra=extra, env=env)
+            self.assertEqual(run.returncode, 0, run.stderr)
+            with open(out, newline="", encoding="utf-8") as file:
+                self.assertEqual(list(csv.reader(file)), EXPECTED_ROWS, extra)
 
     def test_says_what_went_wrong_and_writes_nothing(self):
         missing_folder = self.run_report(os.path.join(self.root, "no", "such", "class.csv"))
