@@ -14,7 +14,7 @@ namespace {
 
 struct Plain {
     std::string_view name;
-    int level, subject, score;
+    int level_number, subject_index, score;
 };
 
 // "MM-DD-YYYY", a day the calendar has.
@@ -79,7 +79,8 @@ bool plain_line(std::string_view line, Plain& out) {
     };
     std::string_view date;
     if (!(quoted(out.name) && comma() && quoted(date) && plain_date(date) && comma() &&
-          integer(out.level) && comma() && integer(out.subject) && comma() && integer(out.score))) {
+          integer(out.level_number) && comma() && integer(out.subject_index) && comma() &&
+          integer(out.score))) {
         return false;
     }
     blanks();
@@ -107,8 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Plain record{};
         if (!line.empty() && plain_line(line, record)) {
             // Only the levels that have a screen and the subjects that name a region are used.
-            if (record.level >= -1 && record.level <= 7 && record.subject >= 0 &&
-                record.subject <= 7) {
+            if (record.level_number >= -1 && record.level_number <= 7 &&
+                record.subject_index >= 0 && record.subject_index <= 7) {
                 expected.push_back(record);
             } else {
                 ++set_apart;
@@ -124,8 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const HistoryRecord& r = records[i];
-        if (r.name != expected[i].name || r.level != expected[i].level ||
-            r.subject != expected[i].subject || r.score != expected[i].score) {
+        if (r.name != expected[i].name || r.level_number != expected[i].level_number ||
+            r.subject_index != expected[i].subject_index || r.score != expected[i].score) {
             __builtin_trap();
         }
     }

@@ -86,7 +86,8 @@ ClassReport build_class_report(const HistoryRecords& records) {
     // The reader has set apart the records whose level or subject the game lacks.
     report.out_of_range_count = records.set_apart_count();
     for (const HistoryRecord& r : records.set_apart()) {
-        report.out_of_range.push_back({std::string(r.name), r.level, r.subject, r.score});
+        report.out_of_range.push_back(
+            {std::string(r.name), r.level_number, r.subject_index, r.score});
     }
 
     // Names are stored once by the reader, so a name's text pointer stands for it; each
@@ -118,12 +119,12 @@ ClassReport build_class_report(const HistoryRecords& records) {
             last_spelling = record.name.data();
             last_pupil = pupil;
         }
-        const auto slot = report_level_slot(record.level);
-        if (!slot || record.subject < 0 || record.subject >= report_subject_count) {
+        const auto slot = report_level_slot(record.level_number);
+        if (!slot || record.subject_index < 0 || record.subject_index >= report_subject_count) {
             ++report.out_of_range_count;
             if (report.out_of_range.size() < unread_lines_kept) {
-                report.out_of_range.push_back(
-                    {std::string(record.name), record.level, record.subject, record.score});
+                report.out_of_range.push_back({std::string(record.name), record.level_number,
+                                               record.subject_index, record.score});
             }
             continue;
         }
@@ -136,13 +137,13 @@ ClassReport build_class_report(const HistoryRecords& records) {
             p.last_played = record.date;
         }
         ++p.games;
-        if (record.level >= 1) {
-            p.highest_level = std::max<int>(p.highest_level, record.level);
+        if (record.level_number >= 1) {
+            p.highest_level = std::max<int>(p.highest_level, record.level_number);
         }
-        p.history.push_back({record.level, record.score});
+        p.history.push_back({record.level_number, record.score});
         b.levels[static_cast<std::size_t>(*slot)].add(record.score, record.date);
-        b.subjects[static_cast<std::size_t>(*slot)][static_cast<std::size_t>(record.subject)].add(
-            record.score, record.date);
+        b.subjects[static_cast<std::size_t>(*slot)][static_cast<std::size_t>(record.subject_index)]
+            .add(record.score, record.date);
         ++report.records;
     }
 

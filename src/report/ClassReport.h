@@ -56,8 +56,8 @@ struct PupilReport {
 // A record whose level or subject the game does not have: counted apart, never in a figure.
 struct OutOfRangeRecord {
     std::string name;
-    int level = 0;
-    int subject = 0;
+    int level_number = 0;
+    int subject_index = 0;
     int score = 0;
 };
 

@@ -149,8 +149,8 @@ std::vector<std::string> left_out_details(const ClassReport& report) {
             count_of(report.unread_count - report.unread_lines.size(), "line", "lines") + " more");
     }
     for (const OutOfRangeRecord& r : report.out_of_range) {
-        lines.push_back(r.name + ": level " + std::to_string(r.level) + ", subject " +
-                        std::to_string(r.subject) + ", score " + std::to_string(r.score));
+        lines.push_back(r.name + ": level " + std::to_string(r.level_number) + ", subject " +
+                        std::to_string(r.subject_index) + ", score " + std::to_string(r.score));
     }
     if (report.out_of_range_count > report.out_of_range.size()) {
         lines.push_back(

@@ -33,9 +33,9 @@ std::string format_record(const ScoreRecord& r) {
     line += "\",\"";
     line += r.date;
     line += "\",";
-    line += std::to_string(r.level);
+    line += std::to_string(r.level_number);
     line += ',';
-    line += std::to_string(r.subject);
+    line += std::to_string(r.subject_index);
     line += ',';
     line += std::to_string(r.score);
     line += "\r\n";
@@ -170,7 +170,7 @@ bool still_named(int fd, const std::string& file_name) {
            open_file.st_dev == named.st_dev && open_file.st_ino == named.st_ino;
 }
 
-AppendResult append_record(const std::string& name, int level, int subject, int score,
+AppendResult append_record(const std::string& name, int level_number, int subject_index, int score,
                            const Date& today, const std::string& file_name,
                            const HistoryAccess& access) {
     if (!name_is_storable(name)) {
@@ -208,7 +208,8 @@ AppendResult append_record(const std::string& name, int level, int subject, int 
     }
     const off_t old_size = info.st_size;
     std::string bytes = missing_line_end(fd.get(), old_size);
-    bytes += format_record(ScoreRecord{name, format_record_date(today), level, subject, score});
+    bytes += format_record(
+        ScoreRecord{name, format_record_date(today), level_number, subject_index, score});
 
     // One write(2) of the whole record; further calls only after a short write.
     std::size_t written = 0;
@@ -306,8 +307,8 @@ public:
     bool next(HistoryRecord& record) {
         std::string_view date;
         if (quoted(record.name) && comma() && quoted(date) && day_of(date, record.date) &&
-            comma() && integer(record.level) && comma() && integer(record.subject) && comma() &&
-            integer(record.score) && line_end()) {
+            comma() && integer(record.level_number) && comma() && integer(record.subject_index) &&
+            comma() && integer(record.score) && line_end()) {
             return true;
         }
         skip_line();
@@ -658,8 +659,8 @@ HistoryRecords parse_records(std::string_view bytes) {
 }
 
 bool record_is_usable(const HistoryRecord& record) {
-    return record.level >= -1 && record.level <= 7 && record.subject >= 0 &&
-           record.subject <= max_regions;
+    return record.level_number >= -1 && record.level_number <= 7 && record.subject_index >= 0 &&
+           record.subject_index <= max_regions;
 }
 
 bool parse_record_line(std::string_view line, HistoryRecord& record) {

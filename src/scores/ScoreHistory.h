@@ -20,8 +20,8 @@ inline constexpr const char* history_file_name = "tallaroo.txt";
 struct ScoreRecord {
     std::string name; // CP-1252
     std::string date; // "MM-DD-YYYY"
-    int level = 0;
-    int subject = 0;
+    int level_number = 0;
+    int subject_index = 0;
     int score = 0;
 };
 
@@ -37,8 +37,8 @@ struct RecordDate {
 // distinct name is stored once: a long history names few players.
 struct HistoryRecord {
     std::string_view name;
-    std::int16_t level = 0;
-    std::int16_t subject = 0;
+    std::int16_t level_number = 0;
+    std::int16_t subject_index = 0;
     std::int16_t score = 0;
     RecordDate date;
 };
@@ -144,7 +144,7 @@ bool name_is_storable(std::string_view cp1252_name);
 // the disk before reporting it recorded. A last line left without its CR LF (by an editor,
 // or torn by a crash) gets the CR LF in front of the record, so no old record is lost and
 // nothing is glued to the new one. A failed write leaves the file as it was.
-AppendResult append_record(const std::string& name, int level, int subject, int score,
+AppendResult append_record(const std::string& name, int level_number, int subject_index, int score,
                            const Date& today, const std::string& file_name = history_file_name,
                            const HistoryAccess& access = {});
 

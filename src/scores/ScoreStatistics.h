@@ -33,8 +33,8 @@ ScoreStatistics compute_statistics(const Records& records, std::string_view play
                                    int level_number, int subject_index) {
     ScoreStatistics stats;
     for (const auto& record : records) {
-        if (std::string_view(record.name) == player_name && record.level == level_number &&
-            record.subject == subject_index) {
+        if (std::string_view(record.name) == player_name && record.level_number == level_number &&
+            record.subject_index == subject_index) {
             stats.matching_scores.push_back(record.score);
         }
     }

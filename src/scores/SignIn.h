@@ -49,8 +49,8 @@ template <typename Records> bool resume_last_game(GameState& state, const Record
     bool found = false;
     for (const auto& record : records) {
         if (std::string_view(record.name) == state.player_name) {
-            state.level_number = record.level;
-            state.subject_index = record.subject;
+            state.level_number = record.level_number;
+            state.subject_index = record.subject_index;
             found = true;
         }
     }

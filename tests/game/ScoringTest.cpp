@@ -155,8 +155,8 @@ TEST(GameRecord, ThreeRoundsTotalling323Record108) {
     const auto records = read_records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].name, "Ada Lovelace");
-    EXPECT_EQ(records[0].level, 2);
-    EXPECT_EQ(records[0].subject, 1);
+    EXPECT_EQ(records[0].level_number, 2);
+    EXPECT_EQ(records[0].subject_index, 1);
     EXPECT_EQ(records[0].score, 108);
     EXPECT_EQ(folder.read(history_file_name),
               format_record(ScoreRecord{"Ada Lovelace", "03-09-2024", 2, 1, 108}));

@@ -58,11 +58,11 @@ TEST(ReadRecords, KeepsGoodLinesAndSkipsDamagedOnes) {
     const auto records = read_records();
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].name, "Ann");
-    EXPECT_EQ(records[0].level, 3);
+    EXPECT_EQ(records[0].level_number, 3);
     EXPECT_EQ(records[0].score, 87);
     EXPECT_EQ(records[1].name, "Spaced");
-    EXPECT_EQ(records[1].level, -1);
-    EXPECT_EQ(records[1].subject, 2);
+    EXPECT_EQ(records[1].level_number, -1);
+    EXPECT_EQ(records[1].subject_index, 2);
     EXPECT_EQ(records[2].name, "Last");
     EXPECT_EQ(records[2].score, -12);
 }
@@ -116,14 +116,15 @@ TEST(ReadRecords, ReadsBackWhatWasAppended) {
     const ScoreRecord written[] = {
         {"Ann Lee", "", 3, 0, 87}, {"Zo\xeb", "", -1, 7, 100}, {"  two  blanks ", "", 6, 5, -132}};
     for (const auto& r : written) {
-        ASSERT_TRUE(append_record(r.name, r.level, r.subject, r.score, Date{2026, 12, 20}));
+        ASSERT_TRUE(
+            append_record(r.name, r.level_number, r.subject_index, r.score, Date{2026, 12, 20}));
     }
     const auto read = read_records();
     ASSERT_EQ(read.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(read[i].name, written[i].name);
-        EXPECT_EQ(read[i].level, written[i].level);
-        EXPECT_EQ(read[i].subject, written[i].subject);
+        EXPECT_EQ(read[i].level_number, written[i].level_number);
+        EXPECT_EQ(read[i].subject_index, written[i].subject_index);
         EXPECT_EQ(read[i].score, written[i].score);
     }
 }

@@ -352,8 +352,8 @@ TEST_F(GameScreenReview, WholeGameEndsInGameOverAndShowScoresSummaryRecordsTheAv
     const auto records = read_records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].name, "Ada Lovelace");
-    EXPECT_EQ(records[0].level, 1);
-    EXPECT_EQ(records[0].subject, 4);
+    EXPECT_EQ(records[0].level_number, 1);
+    EXPECT_EQ(records[0].subject_index, 4);
     EXPECT_EQ(records[0].score, state().last_game_score);
     EXPECT_NE(folder.read("tallaroo.txt").find("\"11-02-2000\""), std::string::npos);
     EXPECT_GT(first_round, 100);
