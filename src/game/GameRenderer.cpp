@@ -124,7 +124,8 @@ void GameRenderer::apply_control(QWidget* widget, const ControlView& view) {
 }
 
 void GameRenderer::apply_label(QLabel* label, const LabelView& view,
-                               const std::function<QPoint(const QSize&)>& own_place) {
+                               const std::function<QPoint(const QSize&)>& own_place,
+                               const QRect& box) {
     if (!view.visible) {
         set_visible(label, false);
         return;
@@ -132,9 +133,10 @@ void GameRenderer::apply_label(QLabel* label, const LabelView& view,
     // The view is rendered after every click and tick; only what changed reaches the label.
     Shown& shown = shown_[label];
     bool resized = false;
-    if (!shown.font || *shown.font != view.font) {
+    if (!shown.font || *shown.font != view.font || shown.box != box) {
         label->setFont(to_font(view.font, font_scale_ * factor_));
         shown.font = view.font;
+        shown.box = box;
         resized = true;
     }
     const Qt::Alignment align =
@@ -166,8 +168,19 @@ void GameRenderer::apply_label(QLabel* label, const LabelView& view,
     if (view.auto_size) {
         if (resized || !shown.size_hint.isValid()) {
             shown.size_hint = label->sizeHint();
+            if (!box.isEmpty()) {
+                shown.size_hint = fit_into(label, at_factor(box).size());
+            }
         }
         const QSize size = shown.size_hint;
+        if (!box.isEmpty()) {
+            const QRect room = at_factor(box);
+            set_geometry(label, QRect(room.left() + (room.width() - size.width()) / 2,
+                                      room.top() + (room.height() - size.height()) / 2,
+                                      size.width(), size.height()));
+            set_visible(label, true);
+            return;
+        }
         // The screen places in designed units, so it is given the size in them too.
         const QSize design_size(static_cast<int>(std::ceil(size.width() / factor_)),
                                 static_cast<int>(std::ceil(size.height() / factor_)));
@@ -185,6 +198,22 @@ void GameRenderer::apply_label(QLabel* label, const LabelView& view,
         set_geometry(label, rect);
     }
     set_visible(label, true);
+}
+
+QSize GameRenderer::fit_into(QLabel* label, const QSize& room) {
+    QSize size = label->sizeHint();
+    // Text grows about as its point size: shrink by the share that is too much, then a
+    // little more while rounding still leaves it too large.
+    for (int step = 0; step < 8 && (size.width() > room.width() || size.height() > room.height());
+         ++step) {
+        const double share = std::min(static_cast<double>(room.width()) / size.width(),
+                                      static_cast<double>(room.height()) / size.height());
+        QFont font = label->font();
+        font.setPointSizeF(font.pointSizeF() * std::min(share, 0.98));
+        label->setFont(font);
+        size = label->sizeHint();
+    }
+    return size;
 }
 
 void GameRenderer::apply_picture(ClickLabel* picture, const PictureView& view) {
@@ -463,7 +492,7 @@ void GameRenderer::render(const GameView& v, const ScreenPlaces& places) {
     apply_label(w_.zany_e, v.zany_e);
     apply_shape(w_.correct_circle_shape, v.correct_circle_shape);
     apply_control(w_.big_red_x, v.big_red_x);
-    apply_label(w_.reward, v.reward, places.reward_place);
+    apply_label(w_.reward, v.reward, places.reward_place, places.reward_box);
     apply_label(w_.one_hundred_percent, v.one_hundred_percent);
     apply_label(w_.game_over, v.game_over);
 

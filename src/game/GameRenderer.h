@@ -35,6 +35,9 @@ struct ScreenPlaces {
     QRect review_continue_place;
     // Where the reward label stands at its current size.
     std::function<QPoint(const QSize&)> reward_place;
+    // Where the reward label must stay whole, when it must: it is drawn smaller than the
+    // game's size where that would not fit, and centred there.
+    QRect reward_box;
 };
 
 // Brings the board's widgets in line with a view: visibility, place, text, font, colours,
@@ -62,13 +65,17 @@ private:
         std::optional<std::string> text;
         std::optional<Rgb> fore;
         std::optional<Rgb> back;
+        QRect box;
         QSize size_hint;
     };
 
     void apply_control(QWidget* widget, const ControlView& view);
     void apply_label(QLabel* label, const LabelView& view,
-                     const std::function<QPoint(const QSize&)>& own_place = {});
+                     const std::function<QPoint(const QSize&)>& own_place = {},
+                     const QRect& box = QRect());
     void apply_picture(ClickLabel* picture, const PictureView& view);
+    // Makes the label's font smaller until its text fits the room; gives its size then.
+    static QSize fit_into(QLabel* label, const QSize& room);
     void apply_shape(ShapeWidget* shape, const ShapeView& view);
     void apply_button(QPushButton* button, const ButtonView& view,
                       std::optional<QRect> own_place = std::nullopt);

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <cmath>
 
@@ -177,6 +178,23 @@ bool GameScreenWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+QRect GameScreenWindow::reward_box() const {
+    // While the zany question is on the board, the banner stands right of the circled card
+    // (whose circle ends at 220), below the question and above "Continue" and the answer.
+    const RoundStage stage = view().stage;
+    if (stage != RoundStage::ZanyAsked && stage != RoundStage::ZanyAnswered) {
+        return QRect();
+    }
+    // A long question reaches further down than the circle's top: the box starts below its
+    // last line then.
+    const QLabel* question = widgets_->zany_q;
+    const double f = scale_of(question);
+    const int text_bottom = static_cast<int>(
+        std::ceil((question->y() + question->heightForWidth(question->width())) / f));
+    const int top = std::max(146, text_bottom + 6);
+    return QRect(228, top, board_width - 6 - 228, zany_continue_place().top() - 2 - top);
+}
+
 QSize GameScreenWindow::board_design_size() const {
     return QSize(board_width, board_height);
 }
@@ -212,6 +230,7 @@ void GameScreenWindow::render() {
     places.zany_continue_place = zany_continue_place();
     places.review_continue_place = review_continue_place();
     places.reward_place = [this, &v](const QSize& size) { return reward_place(size, v.reward); };
+    places.reward_box = reward_box();
     renderer_->render(v, places);
     QStringList speech;
     focus_->apply(v, speech);

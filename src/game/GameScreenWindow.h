@@ -53,6 +53,8 @@ protected:
     virtual QRect review_continue_place() const;
     // Where the reward label stands at its current size; the model's place by default.
     virtual QPoint reward_place(const QSize& size, const LabelView& view) const;
+    // Where the reward label stays whole while the zany question shows; none otherwise.
+    QRect reward_box() const;
 
     // The board's size in designed pixels, which the places above are given in.
     QSize board_design_size() const;

@@ -218,18 +218,39 @@ TEST_F(GameScreenPlay, ThreeObjectRewardLeavesTheReviewUncoveredWhenContinueCome
     EXPECT_FALSE(reward->isVisible());
 }
 
-TEST_F(GameScreenPlay, SixObjectRewardGrowsWithinTheWindowFromItsPlace) {
-    start_game(5);
-    play_perfect_round();
-    answer_zany(true);
-    QLabel* reward = label("reward");
-    ASSERT_TRUE(reward->isVisible());
-    // 0.3 x 515 = 154.5 rounds half to even; 0.75 x 780 across.
-    EXPECT_EQ(reward->geometry().topLeft(), QPoint(585, 154));
-    tick1(4);
-    EXPECT_TRUE(screen().board()->rect().contains(reward->geometry()));
-    EXPECT_EQ(reward->geometry().right(), 779);
-    EXPECT_EQ(reward->geometry().top(), 154);
+TEST_F(GameScreenPlay, TheZanyRewardGrowsWholeInsideTheBoardAndClearOfWhatIsRead) {
+    for (const int level : {1, 5}) {
+        SCOPED_TRACE(level);
+        start_game(level);
+        play_perfect_round();
+        answer_zany(true);
+        QLabel* reward = label("reward");
+        for (int tick = 0; tick <= 4; ++tick) {
+            SCOPED_TRACE(tick);
+            ASSERT_TRUE(reward->isVisible());
+            const QRect at = reward->geometry();
+            EXPECT_TRUE(screen().board()->rect().contains(at));
+            // Whole: the label is as large as its text needs.
+            EXPECT_GE(at.width(), reward->sizeHint().width());
+            EXPECT_EQ(reward->text(), QStringLiteral("!!!   CORRECT   !!!"));
+            for (const char* read :
+                 {"zany_q", "zany_e", "correct_circle_shape", "CONTINUE_COMMAND", "zany_label"}) {
+                // Of a label, the lines its text takes.
+                const QWidget* other = control(QString::fromLatin1(read));
+                QRect taken = other->geometry();
+                if (const auto* text = qobject_cast<const QLabel*>(other)) {
+                    taken.setHeight(text->heightForWidth(text->width()));
+                }
+                EXPECT_FALSE(at.intersects(taken)) << read;
+            }
+            tick1(1);
+        }
+        // The game's own size still grows as it always did; only the drawing keeps it whole.
+        EXPECT_GE(view().reward.font.size, 40.0);
+        context->state.switching_screens = true;
+        screen().close();
+        flush_deletes();
+    }
 }
 
 TEST_F(GameScreenPlay, WrongZanyAnswerCrossesTheClickedCardAndCirclesTheRightOne) {
