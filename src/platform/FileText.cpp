@@ -22,6 +22,11 @@ std::string describe(FileStatus status) {
         return "it cannot be read (check its permissions)";
     case FileStatus::Locked:
         return "another player kept it busy too long";
+    case FileStatus::Untrusted:
+        return "it is a link that another user put in its place";
+    case FileStatus::CannotCreate:
+        return "it is missing, and the folder does not let it be created (the folder is "
+               "read-only, or only its owner may write in it)";
     }
     return "it cannot be read";
 }

@@ -16,11 +16,13 @@ inline constexpr std::size_t history_size_limit = std::size_t{64} << 20;
 
 enum class FileStatus {
     Ok,
-    Missing,    // no such file
-    NotRegular, // a folder, a device or a pipe
-    TooLarge,   // past the size limit
-    Unreadable, // no permission, or an error while reading
-    Locked,     // another player held it too long (the score history only)
+    Missing,      // no such file
+    NotRegular,   // a folder, a device or a pipe
+    TooLarge,     // past the size limit
+    Unreadable,   // no permission, or an error while reading
+    Locked,       // another player held it too long (the score history only)
+    Untrusted,    // a link another user put in its place (the score history only)
+    CannotCreate, // missing, and its folder does not let it be made (the score history only)
 };
 
 // What went wrong, as the end of a sentence ("... could not be read: it is missing.").

@@ -96,10 +96,30 @@ int open_for_append(const std::string& file_name, bool sync, int& error) {
     return -1;
 }
 
-bool lock_file(int fd, int operation, std::chrono::milliseconds timeout) {
-    // A file system without locks: one machine's processes are still serialised by the
-    // single-write appends.
-    return lock_history(fd, operation == LOCK_EX, timeout) != LockOutcome::TimedOut;
+const FileCalls& calls_of(const HistoryAccess& access) {
+    return access.calls != nullptr ? *access.calls : system_file_calls();
+}
+
+// Whether the open file is what its name leads to, and the name is one the player can trust
+// in a shared folder: the file itself, or a symbolic link that belongs to the player or to
+// the folder's owner (the rule the kernel applies to links in sticky folders). Checked after
+// the open, so that a name swapped meanwhile is caught too.
+bool opened_through_trusted_name(int fd, const std::string& file_name) {
+    struct stat opened {};
+    struct stat name {};
+    if (::fstat(fd, &opened) != 0 || ::lstat(file_name.c_str(), &name) != 0) {
+        return false;
+    }
+    if (S_ISLNK(name.st_mode)) {
+        struct stat folder {};
+        const bool owner_ok =
+            name.st_uid == ::geteuid() ||
+            (::stat(folder_of(file_name).c_str(), &folder) == 0 && name.st_uid == folder.st_uid);
+        if (!owner_ok || ::stat(file_name.c_str(), &name) != 0) {
+            return false;
+        }
+    }
+    return name.st_dev == opened.st_dev && name.st_ino == opened.st_ino;
 }
 
 class Descriptor {
@@ -133,21 +153,45 @@ const char* missing_line_end(int fd, off_t size) {
     return last == '\r' ? "\n" : "\r\n";
 }
 
-// Cuts off a partial record. Should even that fail, the next append's line end keeps the
-// torn piece apart from the next record.
-void truncate_back(int fd, off_t size) {
-    [[maybe_unused]] const int ignored = ::ftruncate(fd, size);
+// Takes a record, or the piece of it that was written, out of the count. Under the lock the
+// file is cut back to its old length. Without a lock another player's record may already
+// follow, so nothing is cut: the piece stays (the next append's line end keeps it apart) and
+// its opening quote is overwritten so that the line can never read as a record, not even one
+// with a shorter score. False when neither could be done: the record may then count.
+bool undo_append(int fd, const FileCalls& calls, bool locked, off_t old_size, off_t piece_start,
+                 bool& piece_left) {
+    if (locked && calls.ftruncate(fd, old_size) == 0) {
+        return true;
+    }
+    // pwrite on a descriptor opened for appending would append.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_APPEND) != 0) {
+        return false;
+    }
+    const char spoiled = '#';
+    piece_left = true;
+    return calls.pwrite(fd, &spoiled, 1, piece_start) == 1;
 }
 
 } // namespace
 
+const FileCalls& system_file_calls() {
+    static const FileCalls calls{::flock, ::write, ::fsync, ::ftruncate, ::pwrite};
+    return calls;
+}
+
+LockOutcome lock_history(int fd, bool exclusive, std::chrono::milliseconds timeout) {
+    return lock_history(fd, exclusive, timeout, system_file_calls());
+}
+
 // A lock on the whole file, given up when the descriptor closes. Waits a short while for
 // another player's append or read to finish.
-LockOutcome lock_history(int fd, bool exclusive, std::chrono::milliseconds timeout) {
+LockOutcome lock_history(int fd, bool exclusive, std::chrono::milliseconds timeout,
+                         const FileCalls& calls) {
     const int operation = exclusive ? LOCK_EX : LOCK_SH;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-        if (::flock(fd, operation | LOCK_NB) == 0) {
+        if (calls.flock(fd, operation | LOCK_NB) == 0) {
             return LockOutcome::Held;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
@@ -176,9 +220,11 @@ AppendResult append_record(const std::string& name, int level_number, int subjec
     if (!name_is_storable(name)) {
         return {AppendStatus::NameRefused};
     }
+    const FileCalls& calls = calls_of(access);
     int error = 0;
     std::optional<Descriptor> opened;
     bool settled = false;
+    bool locked = false;
     // A rewrite that held the lock meanwhile has put a new file in the old one's place.
     for (int attempt = 0; attempt < reopen_attempts && !settled; ++attempt) {
         opened.emplace(open_for_append(file_name, access.sync, error));
@@ -192,48 +238,81 @@ AppendResult append_record(const std::string& name, int level_number, int subjec
         if (!S_ISREG(info.st_mode)) {
             return {AppendStatus::NotAFile};
         }
-        if (!lock_file(opened->get(), LOCK_EX, access.lock_timeout)) {
+        if (info.st_nlink > 1) {
+            return {AppendStatus::Untrusted};
+        }
+        const LockOutcome lock = lock_history(opened->get(), true, access.lock_timeout, calls);
+        if (lock == LockOutcome::TimedOut) {
             return {AppendStatus::Locked};
         }
-        settled = still_named(opened->get(), file_name);
+        // A file system without locks: one machine's processes are still serialised by the
+        // single-write appends, but nothing may be cut back.
+        locked = lock == LockOutcome::Held;
+        settled = !locked || still_named(opened->get(), file_name);
     }
     if (!settled) {
         return {AppendStatus::Locked};
     }
     const Descriptor& fd = *opened;
+    if (!opened_through_trusted_name(fd.get(), file_name)) {
+        return {AppendStatus::Untrusted};
+    }
     struct stat info {};
     // The length under the lock: what another process appended before is kept.
     if (::fstat(fd.get(), &info) != 0) {
         return {AppendStatus::WriteFailed, errno};
     }
     const off_t old_size = info.st_size;
-    std::string bytes = missing_line_end(fd.get(), old_size);
+    const std::string line_end = missing_line_end(fd.get(), old_size);
+    std::string bytes = line_end;
     bytes += format_record(
         ScoreRecord{name, format_record_date(today), level_number, subject_index, score});
+    if (static_cast<unsigned long long>(old_size) + bytes.size() > history_size_limit) {
+        return {AppendStatus::Full};
+    }
 
-    // One write(2) of the whole record; further calls only after a short write.
+    // One write(2) of the whole record; further calls only after a short write, and only
+    // under the lock: without it another player's record may have come between.
     std::size_t written = 0;
+    off_t piece_start = old_size; // where the record's own bytes begin
+    AppendResult result;
     while (written < bytes.size()) {
-        const ssize_t n = ::write(fd.get(), bytes.data() + written, bytes.size() - written);
+        const ssize_t n = calls.write(fd.get(), bytes.data() + written, bytes.size() - written);
         if (n < 0 && errno == EINTR) {
             continue;
         }
-        if (n <= 0) {
-            const int write_error = n < 0 ? errno : ENOSPC;
-            // No partial record may stay for the next game to be glued to.
-            if (written > 0) {
-                truncate_back(fd.get(), old_size);
-            }
-            return {AppendStatus::WriteFailed, write_error};
+        if (n > 0 && written == 0) {
+            const off_t end = ::lseek(fd.get(), 0, SEEK_CUR);
+            piece_start = (end >= n ? end - n : old_size) + static_cast<off_t>(line_end.size());
         }
-        written += static_cast<std::size_t>(n);
+        if (n > 0) {
+            written += static_cast<std::size_t>(n);
+            if (written == bytes.size() || locked) {
+                continue;
+            }
+        }
+        result = {AppendStatus::WriteFailed, n < 0 ? errno : ENOSPC};
+        break;
     }
-    if (access.sync && ::fsync(fd.get()) != 0 && errno != EINVAL) {
-        const int sync_error = errno;
-        truncate_back(fd.get(), old_size);
-        return {AppendStatus::WriteFailed, sync_error};
+    if (result.recorded() && access.sync && calls.fsync(fd.get()) != 0 && errno != EINVAL) {
+        result = {AppendStatus::WriteFailed, errno};
     }
-    return {};
+    // Nothing of the record, or only the line end before it: nothing that could count.
+    if (result.recorded() || written <= line_end.size()) {
+        return result;
+    }
+    if (!undo_append(fd.get(), calls, locked, old_size, piece_start, result.piece_left)) {
+        // It stays: when it reads as a record it counts, so say so rather than call it lost.
+        HistoryRecord piece;
+        std::string line = bytes.substr(line_end.size(), written - line_end.size());
+        if (line.back() != '\n') {
+            line += '\n';
+        }
+        const bool counts = parse_record_line(line, piece) && record_is_usable(piece);
+        return {counts ? AppendStatus::Unconfirmed : AppendStatus::WriteFailed, result.error,
+                false};
+    }
+    return result;
 }
 
 std::string not_recorded_message(const AppendResult& result, const std::string& file_name) {
@@ -253,8 +332,20 @@ std::string not_recorded_message(const AppendResult& result, const std::string& 
     case AppendStatus::CannotOpen:
         why = "the file could not be opened for writing";
         break;
+    case AppendStatus::Untrusted:
+        why = "it is a link that another user put in its place, or a file with other names "
+              "(a hard link), and Tallaroo writes through neither";
+        break;
+    case AppendStatus::Full:
+        why = "it has reached the largest size Tallaroo can read back (" +
+              std::to_string(history_size_limit >> 20) +
+              " MB). Start Tallaroo again to begin a new history: the old one is kept beside "
+              "it";
+        break;
     case AppendStatus::WriteFailed:
         why = "the file could not be written";
+        break;
+    case AppendStatus::Unconfirmed:
         break;
     }
     if (result.error != 0) {
@@ -262,16 +353,28 @@ std::string not_recorded_message(const AppendResult& result, const std::string& 
         why += std::strerror(result.error);
         why += ")";
     }
-    return "Your score was not saved.\n\nTallaroo could not record this game in the score "
-           "history file " +
-           file_name + ": " + why +
-           ".\n\nThe game goes on, but this score will not count in your statistics.";
+    if (result.status == AppendStatus::Unconfirmed) {
+        return "Your score was saved in the score history file " + file_name +
+               ", but the disk reported an error while saving it" + why +
+               ".\n\nThe score counts in your statistics. Ask whoever looks after this "
+               "computer to check the disk: a score saved now may not last.";
+    }
+    std::string text = "Your score was not saved.\n\nTallaroo could not record this game in "
+                       "the score history file " +
+                       file_name + ": " + why + ".";
+    if (result.piece_left) {
+        text += " A piece of the record stays at the end of the file, marked so that it never "
+                "counts: on this file system Tallaroo cannot lock the file, so it cuts nothing "
+                "off that another player's score might follow.";
+    }
+    return text + "\n\nThe game goes on, but this score will not count in your statistics.";
 }
 
 void tell_if_not_recorded(MessageBoxes& messages, const AppendResult& result,
                           const std::string& file_name) {
-    if (!result.recorded()) {
-        messages.show(not_recorded_message(result, file_name), not_recorded_title,
+    if (result.status != AppendStatus::Recorded) {
+        messages.show(not_recorded_message(result, file_name),
+                      result.recorded() ? unconfirmed_title : not_recorded_title,
                       MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok);
     }
 }
@@ -682,7 +785,8 @@ HistoryRecords read_records(const std::string& file_name, const HistoryAccess& a
             result.status_ = status;
             return result;
         }
-        if (!lock_file(opened->get(), LOCK_SH, access.lock_timeout)) {
+        if (lock_history(opened->get(), false, access.lock_timeout, calls_of(access)) ==
+            LockOutcome::TimedOut) {
             return HistoryRecords(FileStatus::Locked);
         }
         if (still_named(opened->get(), file_name)) {
@@ -690,6 +794,11 @@ HistoryRecords read_records(const std::string& file_name, const HistoryAccess& a
         }
     }
     const Descriptor& fd = *opened;
+    struct stat name {};
+    if (::lstat(file_name.c_str(), &name) == 0 && S_ISLNK(name.st_mode) &&
+        !opened_through_trusted_name(fd.get(), file_name)) {
+        return HistoryRecords(FileStatus::Untrusted);
+    }
     HistoryRecords result;
     struct stat info {};
     if (::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode) &&
@@ -714,6 +823,9 @@ FileStatus read_player_names(GameState& state, const std::string& file_name,
         ::close(created);
     }
     const HistoryRecords records = read_records(file_name, access);
+    if (records.status() == FileStatus::Missing && created < 0 && error != ENOENT) {
+        return FileStatus::CannotCreate; // a read-only folder, not a missing file
+    }
     if (records.status() != FileStatus::Ok) {
         return records.status();
     }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace tallaroo {
@@ -62,11 +63,31 @@ inline constexpr std::size_t unread_lines_kept = 100;
 
 // How the history file is shared. Pupils of a classroom may play from one folder on a
 // network share, so every append and every whole read holds an advisory lock on the file.
+struct HistoryAccess;
+
+// The calls an append makes on the open file, so that a test can stand in a file system
+// without locks or a disk that fails at a chosen moment. Each works as the system call of its
+// name; the default is the system's own.
+struct FileCalls {
+    int (*flock)(int fd, int operation);
+    ssize_t (*write)(int fd, const void* bytes, std::size_t count);
+    int (*fsync)(int fd);
+    int (*ftruncate)(int fd, off_t length);
+    ssize_t (*pwrite)(int fd, const void* bytes, std::size_t count, off_t offset);
+};
+const FileCalls& system_file_calls();
+
 struct HistoryAccess {
     std::chrono::milliseconds lock_timeout{3000};
     // Flush each record to the disk before it counts as recorded.
     bool sync = true;
+    const FileCalls* calls = nullptr; // the system's own when null
 };
+
+// The history may not grow past what read_records reads (history_size_limit): an append that
+// would take it past this is refused. The longest record a name of max_name_length makes, so a
+// history within this of the limit is full.
+inline constexpr std::size_t longest_record_length = 128;
 
 // The records of the history file in file order. Moves, never copies (the records point
 // into it).
@@ -120,13 +141,23 @@ enum class AppendStatus {
     Locked,      // another player held the file too long
     NotAFile,    // a folder or a device stands in its place
     CannotOpen,  // read-only file or folder, missing folder
-    WriteFailed, // full disk or an error of the device; nothing of the record stays
+    Untrusted,   // a link another user put in its place, or a file with other names
+    Full,        // the record would take the history past what can be read back
+    WriteFailed, // full disk or an error of the device; nothing of the record counts
+    // The record is in the file and counts, but the disk reported an error while syncing it
+    // and the record could not be taken out again.
+    Unconfirmed,
 };
 
 struct AppendResult {
     AppendStatus status = AppendStatus::Recorded;
     int error = 0; // errno of the failed call, 0 when none
-    bool recorded() const { return status == AppendStatus::Recorded; }
+    // WriteFailed only: the file system has no locks, so the piece written could not be cut
+    // off without risk to other players' records; it stays, marked so it never counts.
+    bool piece_left = false;
+    bool recorded() const {
+        return status == AppendStatus::Recorded || status == AppendStatus::Unconfirmed;
+    }
     explicit operator bool() const { return recorded(); }
 };
 
@@ -143,16 +174,27 @@ bool name_is_storable(std::string_view cp1252_name);
 // Appends one record dated today in a single write under the file's lock, and syncs it to
 // the disk before reporting it recorded. A last line left without its CR LF (by an editor,
 // or torn by a crash) gets the CR LF in front of the record, so no old record is lost and
-// nothing is glued to the new one. A failed write leaves the file as it was.
+// nothing is glued to the new one. A failed write leaves the file as it was; on a file system
+// without locks nothing is cut off (another player's record may follow), and the piece left
+// is spoiled in place so that it can never be read as a record. Either way the result and
+// the file agree: a record is recorded and counts, or is not and does not.
+//
+// In a shared folder any pupil may have replaced the file: a symbolic link is followed only
+// when it belongs to the player or to the folder's owner, no file is ever created through a
+// link, and a file with more than one name is not written (a hard link may lead to any file
+// of the player's).
 AppendResult append_record(const std::string& name, int level_number, int subject_index, int score,
                            const Date& today, const std::string& file_name = history_file_name,
                            const HistoryAccess& access = {});
 
-// For the player: what failed, the file's name, and that the score was not saved (UTF-8).
+// For the player: what failed, the file's name, and that the score was not saved (UTF-8);
+// for Unconfirmed, that it was saved but the disk reported an error.
 inline constexpr const char* not_recorded_title = "Score Not Saved";
+inline constexpr const char* unconfirmed_title = "Score Saved, Disk Error";
 std::string not_recorded_message(const AppendResult& result,
                                  const std::string& file_name = history_file_name);
-// Shows that message when the game was not recorded; does nothing when it was.
+// Shows that message when the game was not recorded or is unconfirmed; does nothing when it
+// was recorded.
 void tell_if_not_recorded(MessageBoxes& messages, const AppendResult& result,
                           const std::string& file_name = history_file_name);
 
@@ -181,6 +223,8 @@ bool parse_record_line(std::string_view line, HistoryRecord& record);
 // up to the timeout for another process to give it up.
 enum class LockOutcome { Held, NotSupported, TimedOut };
 LockOutcome lock_history(int fd, bool exclusive, std::chrono::milliseconds timeout);
+LockOutcome lock_history(int fd, bool exclusive, std::chrono::milliseconds timeout,
+                         const FileCalls& calls);
 
 // True while the file name still leads to the open file: a rewrite puts a new file in the
 // place of the old one, and whoever waited for the old one's lock must open the new one.

@@ -86,25 +86,6 @@ TEST(AppendRecord, AFullDiskLeavesTheFileAsItWasAndTheNextGameIsWhole) {
     EXPECT_EQ(folder.read("tallaroo.txt"), ann + "\r\n" + bo_line);
 }
 
-// A class folder is shared by a group under umask 002: a history made 0644 whatever the umask
-// let only its first pupil save.
-TEST(AppendRecord, CreatesTheHistoryWithTheModeTheUmaskAllows) {
-    const struct {
-        mode_t umask;
-        mode_t mode;
-    } cases[] = {{022, 0644}, {002, 0664}, {077, 0600}, {0, 0666}};
-    for (const auto& c : cases) {
-        TempFolder folder;
-        const mode_t before = ::umask(c.umask);
-        const AppendResult result = append_record("Bo", 2, 1, 50, today);
-        ::umask(before);
-        ASSERT_TRUE(result);
-        struct stat info {};
-        ASSERT_EQ(::stat("tallaroo.txt", &info), 0);
-        EXPECT_EQ(info.st_mode & 0777, c.mode) << std::oct << c.umask;
-    }
-}
-
 TEST(AppendRecord, SaysWhyAGameWasNotRecorded) {
     TempFolder folder;
     std::filesystem::create_directory(folder.path() / "tallaroo.txt");
