@@ -75,7 +75,12 @@ const char* const instructions_after_study =
     "If the Time Bonus runs out before you can answer, choose \"More time\" on the sign-in "
     "screen before you sign in: x2 or x4 gives you two or four times as long, and \"No "
     "limit\" keeps the whole bonus while you think. Tallaroo remembers your choice for your "
-    "name.";
+    "name.\n"
+    "\n"
+    "Every window opens as large as your screen comfortably allows. Ctrl+Plus makes the "
+    "window larger and Ctrl+Minus smaller; Ctrl+0 gives it back the size it opened at. F11 "
+    "shows the game on the whole screen, and F11 again returns it to a window. Tallaroo "
+    "remembers your choice for the next time.";
 
 // The study level shows one state to a page; its button's caption is the study screen's own.
 std::string instructions_text() {

@@ -599,6 +599,15 @@ std::string picture_at_n_name(const std::string& file_name, int n) {
 
 namespace {
 
+std::string as_png(const std::string& file_name) {
+    const std::size_t dot = file_name.find_last_of('.');
+    const std::size_t slash = file_name.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return file_name + ".png";
+    }
+    return file_name.substr(0, dot) + ".png";
+}
+
 QPixmap load_one(const std::string& file_name) {
     if (!file_name.empty() && file_name.front() == ':') {
         return QPixmap(QString::fromStdString(file_name));
@@ -613,10 +622,17 @@ QPixmap best_picture(const std::string& file_name, double ratio) {
         // The smallest version at least as fine as the ratio, then the finer ones down.
         const int wanted = std::clamp(static_cast<int>(std::ceil(ratio - 1e-9)), 2, 3);
         for (int n : {wanted, wanted == 2 ? 3 : 2}) {
-            QPixmap version = load_one(picture_at_n_name(file_name, n));
-            if (!version.isNull()) {
-                version.setDevicePixelRatio(n);
-                return version;
+            // Beside a bitmap its versions may be PNGs, which keep the pictures small.
+            const std::string same_kind = picture_at_n_name(file_name, n);
+            for (const std::string& name : {same_kind, as_png(same_kind)}) {
+                QPixmap version = load_one(name);
+                if (!version.isNull()) {
+                    version.setDevicePixelRatio(n);
+                    return version;
+                }
+                if (name == as_png(same_kind)) {
+                    break;
+                }
             }
         }
     }

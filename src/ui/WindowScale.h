@@ -91,8 +91,9 @@ bool is_designed_size(const QWidget* widget);
 // The device pixel ratio a window's pictures are drawn for: its factor times the screen's.
 double picture_ratio(const QWidget* widget);
 // The sharpest version of a picture for a ratio: where the ratio asks for more than 1, the
-// file's @3x or @2x version beside it (same base name, "7_lrd@2x.bmp"), the smallest that
-// is at least as fine, else the finest there is, else the file itself. Its device pixel ratio
+// file's @3x or @2x version beside it (same base name, "7_lrd@2x.bmp", or as a PNG,
+// "7_lrd@2x.png"), the smallest that is at least as fine, else the finest there is, else the
+// file itself. Its device pixel ratio
 // says its n, so that its size is still the designed one. Content files go through the
 // guarded reader; names starting with ':' are resources. Null when none loads.
 QPixmap best_picture(const std::string& file_name, double ratio);

@@ -205,6 +205,8 @@ class InstalledProgram(unittest.TestCase):
         self.assertIn("pupil,level,subject,games,first_played,last_played,best,average_last_10,rank",
                       manual.replace("\\", ""))
         self.assertIn(f'"tallaroo {VERSION}"', manual)
+        for key in ("Ctrl+Plus", "Ctrl+Minus", "Ctrl+0", "F11", "Do not show this again"):
+            self.assertIn(key, manual)
         with open(os.path.join(share, "doc", "tallaroo", "copyright")) as copyright_file:
             self.assertTrue(copyright_file.readline().startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"))
 

@@ -132,6 +132,13 @@ TEST(HelpTexts, ScoringTellsEachLevelsTimeBonusAndBestRoundFromTheGame) {
     EXPECT_EQ(scoring.find(" 20 "), std::string::npos);
 }
 
+TEST(HelpTexts, InstructionsTellTheZoomKeysAndFullScreen) {
+    const std::string instructions = help_topic_text(0);
+    for (const char* key : {"Ctrl+Plus", "Ctrl+Minus", "Ctrl+0", "F11"}) {
+        EXPECT_NE(instructions.find(key), std::string::npos) << key;
+    }
+}
+
 TEST(HelpTexts, InstructionsShowTheStudyLevelOneStateToAPage) {
     const std::string instructions = help_topic_text(0);
     EXPECT_NE(instructions.find("The study level, Level S, shows you the state essays one at a "

@@ -220,6 +220,13 @@ TEST(WindowScale, PicksTheSharpestPictureVersionThatIsThere) {
         EXPECT_EQ(fallback.devicePixelRatio(), 1.0) << name;
     }
     EXPECT_TRUE(best_picture("missing.bmp", 2.0).isNull());
+
+    // Versions drawn as PNGs beside a bitmap count as well.
+    ASSERT_TRUE(filled({10, 8}, Qt::red).save("9_srd.bmp"));
+    ASSERT_TRUE(filled({20, 16}, Qt::blue).save("9_srd@2x.png", "PNG"));
+    const QPixmap png = best_picture("9_srd.bmp", 2.0);
+    EXPECT_EQ(png.size(), QSize(20, 16));
+    EXPECT_EQ(png.devicePixelRatio(), 2.0);
 }
 
 TEST_F(WindowScaleFixture, APictureIsRedrawnForTheWindowsFactorAndLeftAloneAtOne) {
