@@ -13,6 +13,7 @@ packages=(
   xvfb x11-utils xauth openbox
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0 xdotool
   poppler-utils
+  e2fsprogs mount
   python3
   help2man desktop-file-utils appstream
   clang-format-14

@@ -103,6 +103,31 @@ TEST(StudyPages, ACounterLeftBeyondTheSubjectStartsItOver) {
     EXPECT_EQ(state.state_region[page.shown_state], 5);
 }
 
+// A counter the last page left at the subject's total (a study reopened from its last page
+// without "Review Again") starts over too, and one page short of the total shows the last page.
+TEST(StudyPages, ACounterAtTheSubjectsTotalStartsOverAndOneShortShowsTheLastPage) {
+    for (int subject = 0; subject <= max_regions; ++subject) {
+        SCOPED_TRACE(subject);
+        const int total = essay_total(subject);
+        GameState state = geography();
+        state.subject_index = subject;
+        state.rounds_played = total;
+        const StudyPage first = open_study_page(state);
+        EXPECT_EQ(first.page, 1);
+        EXPECT_EQ(first.shown_state, state_for_page(state, subject, 1));
+        EXPECT_NE(first.shown_state, 0);
+        EXPECT_FALSE(first.last_page);
+
+        state.rounds_played = total - 1;
+        const StudyPage last = open_study_page(state);
+        EXPECT_EQ(last.page, total);
+        EXPECT_EQ(last.shown_state, state_for_page(state, subject, total));
+        EXPECT_NE(last.shown_state, 0);
+        EXPECT_TRUE(last.last_page);
+        EXPECT_EQ(state.rounds_played, total);
+    }
+}
+
 TEST(StudyPages, ThePageKeepsTheEssayFileExactly) {
     TempFolder folder;
     const std::string essay = "Heading\r\n\r\nFirst paragraph.\r\n\r\n\r\nLast line";
