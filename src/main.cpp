@@ -177,6 +177,8 @@ int run_class_report(int argc, char** argv, const tallaroo::CommandLine& command
     QtReportDialogs dialogs;
     ReportWindow window(ReportServices{clock, messages, printer, dialogs}, history);
     window.show();
+    window.raise();
+    window.activateWindow();
     return QApplication::exec();
 }
 

@@ -16,15 +16,18 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 
 namespace tallaroo {
@@ -265,6 +268,7 @@ ReportWindow::ReportWindow(ReportServices services, std::string history_file, QW
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setTabKeyNavigation(false);
+    table_->installEventFilter(this);
 
     pupil_chart_ = new ReportChartView(this);
     pupil_chart_->setObjectName(QStringLiteral("pupil_chart"));
@@ -347,7 +351,9 @@ ReportWindow::ReportWindow(ReportServices services, std::string history_file, QW
     sort_by(0, Qt::AscendingOrder);
     choose_current_row({});
     refresh_charts();
-    resize(980, 700);
+    // Roomy where the screen allows, within it where it is small (800 x 600 in many a class).
+    const QRect room = screen()->availableGeometry();
+    resize(std::min(980, room.width() - 20), std::min(700, room.height() - 40));
 }
 
 ReportWindow::~ReportWindow() {
@@ -468,6 +474,16 @@ QString ReportWindow::suggested_file(const QString& extension) const {
     return QDir(folder).filePath(
         QStringLiteral("class-report-%1.%2")
             .arg(QString::fromStdString(day_text(services_.clock.today())), extension));
+}
+
+bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The table keeps Escape for itself; there it closes the report, as everywhere else.
+    if (watched == table_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ReportWindow::tell(const std::string& utf8_text, const char* title, MessageIcon icon) {

@@ -89,6 +89,9 @@ public:
     void remove_pupil();
     void show_left_out();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void refresh_charts();
     void choose_current_row(const QString& name);

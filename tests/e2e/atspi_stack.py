@@ -51,8 +51,9 @@ def _wait_for(what, predicate, timeout=SETTLE_TIMEOUT):
 class Stack:
     """Xvfb + session bus + accessibility bus + the program, as a context manager."""
 
-    def __init__(self, binary, data_folder, history=None, extra_env=None):
+    def __init__(self, binary, data_folder, history=None, extra_env=None, args=()):
         self.extra_env = extra_env or {}
+        self.args = list(args)
         self.binary = binary
         self.data_folder = data_folder
         self.history = history
@@ -174,7 +175,7 @@ class Stack:
         program_env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         program_env.update(self.extra_env)
         self.log = open(os.path.join(self.root, "program.log"), "wb")
-        self.program = self._spawn("tallaroo", [self.binary], program_env, cwd=self.play, stdout=self.log, stderr=self.log)
+        self.program = self._spawn("tallaroo", [self.binary, *self.args], program_env, cwd=self.play, stdout=self.log, stderr=self.log)
         self.app = _wait_for("the program in the accessibility tree", self._find_app)
         # The focus is followed through its events: walking the tree for it is slow.
         self.last_focus = None

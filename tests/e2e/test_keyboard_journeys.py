@@ -4,6 +4,7 @@ Usage: test_keyboard_journeys.py <tallaroo binary> <content folder>
 """
 
 import os
+import subprocess
 import sys
 import unittest
 
@@ -204,6 +205,78 @@ class IqTestByTypeAhead(unittest.TestCase):
             test = stack.window_titled(lambda t: "IQ Test" in t)
             stack.wait_named(test, lambda n: n in owners, role="notification")
             quit_through_goodbye(stack)
+            self.assertEqual(stack.program_exit_code(), 0)
+
+
+CLASS_HISTORY = (
+    b'"Ada Park","09-01-2026",1,0,80\r\n'
+    b'"ada park","09-03-2026",2,0,95\r\n'
+    b'"Ada Park","09-05-2026",2,0,102\r\n'
+    b'"Ben Cole","09-02-2026",4,0,115\r\n'
+    b"a damaged line\r\n"
+    b'"Cleo Diaz","10-01-2026",-1,0,60\r\n'
+    b'"Cleo Diaz","10-02-2026",-1,0,75\r\n'
+    b'"Cleo Diaz","10-03-2026",1,0,90\r\n'
+    b'"Cleo Diaz","10-04-2026",1,0,100\r\n'
+)
+
+
+class ClassReportByKeyboard(unittest.TestCase):
+    """A teacher opens the class report, reads it through the screen reader's tree, sorts it
+    and saves it as a spreadsheet, by keyboard only."""
+
+    def test_every_cell_and_chart_is_named_and_the_report_sorts_and_saves_by_keyboard(self):
+        with atspi_stack.Stack(BINARY, DATA, history=CLASS_HISTORY, args=["--report"]) as stack:
+            report = stack.window("Tallaroo Class Report")
+            table = stack.find(report, role="table", name="Pupils")
+            cells = stack.find_all(table, lambda n: n.get_role_name() == "table cell")
+            self.assertEqual(len(cells), 3 * 37)  # three pupils, every column
+            unnamed = [i for i, cell in enumerate(cells) if not cell.get_name()]
+            self.assertEqual(unnamed, [])
+            names = {cell.get_name() for cell in cells}
+            self.assertIn("Ada Park, Level 2 average of the last 10 games: 98", names)
+            self.assertIn("Cleo Diaz, IQ test rank: Junior Geographer", names)
+            self.assertIn("Ben Cole, Level 1 best score: not played", names)
+            # The charts: named by their titles, described in words.
+            chart = stack.find(report, name="Pupils who reached each level")
+            self.assertIn("Level 1, 3 pupils; Level 2, 2 pupils", chart.get_description())
+            pupil_chart = stack.find(report, name="Scores of Ada Park, game by game")
+            self.assertIn("Level 2: 2 games, scores from 95 to 102", pupil_chart.get_description())
+            stack.find(report, role="label",
+                       name="1 line could not be read. They are left out of the figures and kept in the file.")
+
+            # Sort by games played, highest first: Cleo Diaz (4 games) comes first.
+            stack.key("alt+s")
+            # The combo box reads as its choice; its "Sort by" label comes with it.
+            stack.wait_focus("Pupil")
+            stack.key("Down")
+            stack.wait_focus("Games played")
+            stack.key("alt+h")
+
+            def first_pupil():
+                atspi_stack._pump()
+                return atspi_stack.Atspi.Table.get_accessible_at(table, 0, 0).get_name() == "Pupil Cleo Diaz, chosen"
+
+            atspi_stack._wait_for("Cleo Diaz at the top", first_pupil)
+
+            # Save as CSV through the file dialog.
+            target = os.path.join(stack.root, "class 4B.csv")
+            stack.key("alt+c")
+            stack.window("Save the Class Report as CSV")
+            stack.key("ctrl+a")
+            stack.type(target)
+            stack.key("Return")
+            stack.wait_named(report, lambda n: n.startswith("Saved the report of 3 pupils"), role="notification")
+            with open(target, "rb") as saved:
+                rows = saved.read().decode("utf-8").split("\r\n")
+            self.assertEqual(rows[0], "pupil,level,subject,games,first_played,last_played,best,average_last_10,rank")
+            self.assertEqual(rows[1].split(",")[0], "Cleo Diaz")  # in the table's order
+            self.assertEqual(stack.read_history(), CLASS_HISTORY)  # saving changes no history
+            # With no window manager to hand the keyboard back from the closed dialog, the
+            # journey gives it back to the report itself.
+            subprocess.run(["xdotool", "search", "--name", "^Tallaroo Class Report$", "windowfocus", "--sync"],
+                           env=stack.env, check=True, timeout=10)
+            stack.key("Escape")
             self.assertEqual(stack.program_exit_code(), 0)
 
 

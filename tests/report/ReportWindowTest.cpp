@@ -207,6 +207,11 @@ TEST(ReportWindow, ChoosesAndSortsPupilsByKeyboard) {
     ASSERT_EQ(f.messages.shown.size(), 1u);
     f.click("choose_all_command");
     EXPECT_EQ(f.chosen_names().size(), 4u);
+
+    // Escape closes the report, from the table as well.
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Escape);
+    EXPECT_FALSE(f.window->isVisible());
 }
 
 TEST(ReportWindow, PrintsThroughThePrintDialogAndSavesPdfAndCsv) {
