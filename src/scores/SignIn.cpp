@@ -29,6 +29,9 @@ NewNameVerdict judge_new_name(const std::optional<std::string>& cp1252_name,
     if (!cp1252_name || !name_is_storable(*cp1252_name)) {
         return NewNameVerdict::Unstorable;
     }
+    if (cp1252_name->size() > max_name_length) {
+        return NewNameVerdict::TooLong;
+    }
     const std::u32string typed = name_key(*cp1252_name);
     for (const std::string& known : known_names) {
         if (name_key(known) == typed) {

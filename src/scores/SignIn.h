@@ -2,6 +2,7 @@
 
 #include "state/GameState.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,11 +31,23 @@ inline constexpr const char* listed_name_unstorable_message =
 // and blanks kept. Two names with the same key belong to one player.
 std::u32string name_key(std::string_view cp1252_name);
 
-enum class NewNameVerdict { Accepted, Empty, Unstorable, AlreadyKnown };
+// The longest name a new player may type, in characters. The welcome screen greets the player
+// by his whole name on two lines of its banner, the score summary and goodbye screens by his
+// first word: forty of the widest letters, blanks between words, still show whole there, and
+// the name list shows it. It also keeps every record short, so that a history of many games
+// stays far below what can be read back. Names already in the history are left as they are.
+inline constexpr std::size_t max_name_length = 40;
+inline constexpr const char* name_too_long_message =
+    "Sorry, a name can be at most 40 letters long, so that every screen can show it whole.  "
+    "Please type a shorter name, such as your first name and the first letter of your last "
+    "name.";
+inline constexpr const char* name_too_long_title = "Name";
 
-// Whether a typed name can start a new player. The name arrives as CP-1252 bytes, or as
-// nothing when the typing holds a character CP-1252 cannot store. Known names are compared
-// without regard to letter case.
+enum class NewNameVerdict { Accepted, Empty, Unstorable, TooLong, AlreadyKnown };
+
+// Whether a typed name can start a new player. The name arrives as CP-1252 bytes (one byte a
+// character), or as nothing when the typing holds a character CP-1252 cannot store. Known
+// names are compared without regard to letter case.
 NewNameVerdict judge_new_name(const std::optional<std::string>& cp1252_name,
                               const std::vector<std::string>& known_names);
 

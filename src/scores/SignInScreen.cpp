@@ -184,6 +184,9 @@ void SignInScreen::sign_in_new_player() {
     case NewNameVerdict::Unstorable:
         refuse(name_unstorable_message, name_unstorable_title);
         return;
+    case NewNameVerdict::TooLong:
+        refuse(name_too_long_message, name_too_long_title);
+        return;
     case NewNameVerdict::AlreadyKnown:
         refuse(name_taken_message, name_taken_title);
         return;

@@ -37,6 +37,9 @@ TEST(JudgeNewName, RefusesEmptyUnstorableAndKnownNames) {
         {std::string("ANN LEE"), NewNameVerdict::AlreadyKnown},
         {std::string("JOS\xC9"), NewNameVerdict::AlreadyKnown},
         {std::string("Ann"), NewNameVerdict::Accepted},
+        {std::string(max_name_length, 'W'), NewNameVerdict::Accepted},
+        {std::string(max_name_length + 1, 'W'), NewNameVerdict::TooLong},
+        {std::string(10000, 'a'), NewNameVerdict::TooLong},
         {std::string("Ann Lee "), NewNameVerdict::Accepted},
         {std::string("   "), NewNameVerdict::Accepted},
         {std::string("Jo\"Jo"), NewNameVerdict::Unstorable},
@@ -183,6 +186,21 @@ TEST_F(SignInScreenTest, NamesThatCannotBeStoredAreRefusedAndNothingIsWritten) {
         EXPECT_TRUE(fakes.sound.played.empty());
         EXPECT_EQ(folder.read(history_file_name), three_players);
     }
+}
+
+// A 10,000-character name was once accepted and made every record of that player as long.
+TEST_F(SignInScreenTest, ANameLongerThanTheScreensShowIsRefusedWithAMessage) {
+    open(three_players);
+    box()->setText(QString(static_cast<int>(max_name_length) + 1, QLatin1Char('a')));
+    QTest::keyClick(box(), Qt::Key_Return);
+    EXPECT_EQ(last_message(), name_too_long_message);
+    EXPECT_EQ(fakes.messages.shown.back().title, "Name");
+    EXPECT_FALSE(ok()->isEnabled());
+    EXPECT_TRUE(navigator.opened.empty());
+    EXPECT_TRUE(context.state.player_name.empty());
+    box()->setText(QString(static_cast<int>(max_name_length), QLatin1Char('a')));
+    QTest::keyClick(box(), Qt::Key_Return);
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::Welcome});
 }
 
 TEST_F(SignInScreenTest, NewPlayerGoesOnToTheWelcomeScreen) {

@@ -2,6 +2,7 @@
 #include "game/LevelTable.h"
 #include "game/RoundScore.h"
 #include "game/TimeBonus.h"
+#include "scores/SignIn.h"
 #include "shell/AboutScreen.h"
 #include "shell/GoodbyeScreen.h"
 #include "shell/HelpScreen.h"
@@ -340,16 +341,24 @@ TEST_F(ShellScreenTest, WelcomeOpensWithNoChoiceMade) {
 
 // Also run at 120 dpi, where the interface fonts grow.
 TEST_F(ShellScreenTest, CaptionsFitTheirLabelsEvenForALongName) {
-    context.state.player_name = "Maximiliana Bartholomew Featherstonehaugh";
-    context.state.greeting_name = "Maximiliana";
-    WelcomeScreen welcome(context);
-    welcome.show();
-    expect_every_label_fits(welcome);
-    // The greeting wraps, if it must, above the choices.
-    EXPECT_LT(welcome.findChild<QLabel*>("welcome_label")->geometry().bottom(),
-              welcome.findChild<QLabel*>("Label1")->geometry().top());
-    GoodbyeScreen goodbye(context);
-    expect_every_label_fits(goodbye);
+    // A long name from an older history, and one at the sign-in's cap in the widest letters.
+    std::string widest;
+    while (widest.size() < max_name_length) {
+        widest += widest.size() % 10 == 9 ? ' ' : 'W';
+    }
+    for (const std::string& name :
+         {std::string("Maximiliana Bartholomew Featherstonehaugh"), widest}) {
+        context.state.player_name = name;
+        context.state.greeting_name = greeting_name_of(name);
+        WelcomeScreen welcome(context);
+        welcome.show();
+        expect_every_label_fits(welcome);
+        // The greeting wraps, if it must, above the choices.
+        EXPECT_LT(welcome.findChild<QLabel*>("welcome_label")->geometry().bottom(),
+                  welcome.findChild<QLabel*>("Label1")->geometry().top());
+        GoodbyeScreen goodbye(context);
+        expect_every_label_fits(goodbye);
+    }
     AboutScreen about(context);
     expect_every_label_fits(about);
     for (int topic = 0; topic < 4; ++topic) {
