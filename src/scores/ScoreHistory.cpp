@@ -815,6 +815,82 @@ HistoryRecords read_records(const std::string& file_name, const HistoryAccess& a
     return result;
 }
 
+std::string history_aside_name(const Date& today, int n) {
+    char day[40];
+    std::snprintf(day, sizeof day, "tallaroo-full-%04d%02d%02d", today.year % 10000,
+                  today.month % 100, today.day % 100);
+    std::string name = day;
+    if (n > 1) {
+        name += '-';
+        name += std::to_string(n);
+    }
+    return name + ".txt";
+}
+
+bool history_is_full(const std::string& file_name) {
+    struct stat info {};
+    return ::stat(file_name.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           static_cast<unsigned long long>(info.st_size) + longest_record_length >
+               history_size_limit;
+}
+
+HistorySetAside set_history_aside(const Date& today, const std::string& file_name,
+                                  const HistoryAccess& access) {
+    HistorySetAside result;
+    FileStatus status = FileStatus::Ok;
+    const Descriptor fd(open_for_reading(file_name, status));
+    if (fd.get() < 0) {
+        result.error = errno;
+        return result;
+    }
+    if (lock_history(fd.get(), true, access.lock_timeout, calls_of(access)) ==
+        LockOutcome::TimedOut) {
+        result.error = EWOULDBLOCK;
+        return result;
+    }
+    std::string folder;
+    if (file_name.find('/') != std::string::npos) {
+        folder = folder_of(file_name);
+        folder += '/';
+    }
+    for (int n = 1; n < 1000; ++n) {
+        const std::string aside = folder + history_aside_name(today, n);
+        // Never over a file already there; a file system that cannot refuse to replace is
+        // asked first.
+        int renamed =
+            ::renameat2(AT_FDCWD, file_name.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+        if (renamed != 0 && errno == EINVAL) {
+            struct stat taken {};
+            if (::lstat(aside.c_str(), &taken) == 0) {
+                errno = EEXIST;
+            } else {
+                renamed = ::rename(file_name.c_str(), aside.c_str());
+            }
+        }
+        if (renamed == 0) {
+            result.old_file = aside;
+            break;
+        }
+        if (errno != EEXIST) {
+            result.error = errno;
+            return result;
+        }
+    }
+    if (result.old_file.empty()) {
+        result.error = EEXIST;
+        return result;
+    }
+    int error = 0;
+    const int created = open_for_append(file_name, access.sync, error);
+    if (created < 0) {
+        result.error = error;
+        return result;
+    }
+    ::close(created);
+    result.ok = true;
+    return result;
+}
+
 FileStatus read_player_names(GameState& state, const std::string& file_name,
                              const HistoryAccess& access) {
     int error = 0;

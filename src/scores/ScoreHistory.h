@@ -233,6 +233,26 @@ bool still_named(int fd, const std::string& file_name);
 // while it waited: rewrites are a teacher's clicks, so a handful would do.
 inline constexpr int reopen_attempts = 100;
 
+// Whether the history is too full to take one more record (see longest_record_length); false
+// when it cannot be looked at.
+bool history_is_full(const std::string& file_name = history_file_name);
+
+// The way out of a history too large to read, or too full to save to: the file is renamed
+// beside itself (tallaroo-full-YYYYMMDD.txt, then "-2", "-3"... when that is taken), under the
+// appends' lock so that no game in progress is lost, and a new empty history is made. Nothing
+// of the old file is changed or removed.
+struct HistorySetAside {
+    bool ok = false;
+    std::string old_file; // the old history's new name, when ok
+    int error = 0;        // errno of the failed call otherwise
+};
+// The n-th name tried for a history set aside on that day: "tallaroo-full-YYYYMMDD.txt", then
+// "tallaroo-full-YYYYMMDD-2.txt" and so on.
+std::string history_aside_name(const Date& today, int n = 1);
+HistorySetAside set_history_aside(const Date& today,
+                                  const std::string& file_name = history_file_name,
+                                  const HistoryAccess& access = {});
+
 // Creates the file when it is missing, then fills player_names with each distinct name once,
 // in order of first appearance (at most 501). Anything but Ok when the file can be neither
 // created nor read.

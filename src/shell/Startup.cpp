@@ -7,6 +7,7 @@
 #include "state/GameState.h"
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -59,7 +60,7 @@ std::string put_away_key(StartupMessage message, int width_pixels, int height_pi
 
 namespace {
 
-// Files are opened by bare name, so the play folder is the working folder.
+// The history is opened by bare name, so the play folder is the working folder.
 std::string play_folder_name() {
     std::error_code error;
     return std::filesystem::current_path(error).string();
@@ -93,6 +94,11 @@ StartupLoad load_game_state(GameState& state) {
     set_startup_defaults(state);
     // Optional: without it the pictures are described by their cards alone.
     load_picture_descriptions(state);
+    return load_players(state);
+}
+
+StartupLoad load_players(GameState& state) {
+    StartupLoad result;
     const FileStatus history = read_player_names(state);
     if (history != FileStatus::Ok) {
         result.error_title = "Tallaroo cannot start";
@@ -100,10 +106,35 @@ StartupLoad load_game_state(GameState& state) {
                             " could neither be created nor read in the play folder, " +
                             play_folder_name() + ": " + describe(history) +
                             ".\n\nTallaroo will now close.";
+        result.history_too_large = history == FileStatus::TooLarge;
         return result;
     }
+    result.history_full = history_is_full();
     result.ok = true;
     return result;
+}
+
+std::string new_history_question(bool too_large, const std::string& play_folder,
+                                 const std::string& aside_name) {
+    const std::string limit = std::to_string(history_size_limit >> 20) + " MB";
+    std::string text = std::string("The score history file ") + history_file_name +
+                       " in the play folder, " + play_folder + ", ";
+    text += too_large ? "is larger than Tallaroo can read (" + limit +
+                            "), so it cannot list the players or show earlier scores."
+                      : "is full: it has reached the largest size Tallaroo can read (" + limit +
+                            "), so no new score can be saved in it.";
+    text += "\n\nStart a new score history? The old file is kept beside it as " + aside_name +
+            ", unchanged, so no score is lost.\n\n";
+    text += too_large ? "Yes starts with a new, empty history; No closes Tallaroo."
+                      : "Yes starts with a new, empty history; No plays on with this one, "
+                        "without saving scores.";
+    return text;
+}
+
+std::string set_aside_failure_text(const std::string& play_folder, int error) {
+    return std::string("Tallaroo could not set the score history file ") + history_file_name +
+           " aside in the play folder, " + play_folder + ": " + std::strerror(error) +
+           ".\n\nNothing was changed. Tallaroo will now close.";
 }
 
 } // namespace tallaroo

@@ -1,6 +1,8 @@
 #include "StartupScreen.h"
 
 #include "Startup.h"
+#include "platform/Clock.h"
+#include "scores/ScoreHistory.h"
 #include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 #include "ui/WindowScale.h"
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 // Resources of a static library are registered by hand, once.
@@ -151,8 +154,31 @@ bool StartupScreen::run_opening_steps() {
     if (font_needs_warning(font_test_width()) && !ask(StartupMessage::Font, font_message_text())) {
         return false;
     }
-    const StartupLoad load = load_game_state(context_.state);
+    StartupLoad load = load_game_state(context_.state);
     centre_on_screen(this);
+    if (load.history_too_large || load.history_full) {
+        // The way out of a history that outgrew what can be read: a new one, the old kept.
+        const Date today = context_.services.clock.today();
+        const std::string aside = history_aside_name(today);
+        std::error_code error;
+        const std::string folder = std::filesystem::current_path(error).string();
+        const bool yes =
+            messages.show(new_history_question(load.history_too_large, folder, aside),
+                          history_too_large_title, MessageIcon::Question, MessageButtons::YesNo,
+                          MessageAnswer::No) == MessageAnswer::Yes;
+        if (yes) {
+            const HistorySetAside set_aside = set_history_aside(today);
+            if (!set_aside.ok) {
+                messages.show(set_aside_failure_text(folder, set_aside.error),
+                              "Tallaroo cannot start", MessageIcon::Critical, MessageButtons::Ok,
+                              MessageAnswer::Ok);
+                return false;
+            }
+            load = load_players(context_.state);
+        } else if (load.history_too_large) {
+            return false;
+        }
+    }
     if (!load.ok) {
         messages.show(load.error_text, load.error_title, MessageIcon::Critical, MessageButtons::Ok,
                       MessageAnswer::Ok);

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -162,6 +163,37 @@ TEST(AppendFaults, WithOrWithoutLocksToldAndKeptAgreeAndNoOtherRecordIsLost) {
                     result.recorded() ? "told saved" : "told not saved",
                     result.piece_left ? " (marked piece left)" : "", records_of(after, "Bo"));
     }
+}
+
+TEST(HistorySetAside, KeepsEveryByteBesideANewHistoryAndNeverReplacesAnEarlierOne) {
+    TempFolder folder;
+    for (int n = 1; n <= 3; ++n) {
+        const std::string before = ann + std::to_string(n);
+        folder.write("tallaroo.txt", before);
+        const HistorySetAside result = set_history_aside(today);
+        ASSERT_TRUE(result.ok) << n;
+        const std::string expected = n == 1
+                                         ? "tallaroo-full-20261220.txt"
+                                         : "tallaroo-full-20261220-" + std::to_string(n) + ".txt";
+        EXPECT_EQ(result.old_file, expected);
+        EXPECT_EQ(folder.read(expected), before);
+        EXPECT_EQ(folder.read("tallaroo.txt"), "");
+    }
+    EXPECT_FALSE(set_history_aside(today, "missing/tallaroo.txt").ok);
+}
+
+TEST(AppendFaults, AnAppendPastTheReadLimitIsRefusedAndTheFileIsLeftAlone) {
+    TempFolder folder;
+    folder.write("tallaroo.txt", ann);
+    // Sparse, so it ends without a line end: the record comes with its CR LF in front.
+    std::filesystem::resize_file(folder.path() / "tallaroo.txt",
+                                 history_size_limit - bo.size() - 2);
+    EXPECT_EQ(append_record("Bo", 2, 1, 50, today).status, AppendStatus::Recorded);
+    EXPECT_EQ(std::filesystem::file_size(folder.path() / "tallaroo.txt"), history_size_limit);
+    EXPECT_TRUE(history_is_full());
+    EXPECT_EQ(append_record("Bo", 2, 1, 50, today).status, AppendStatus::Full);
+    EXPECT_EQ(std::filesystem::file_size(folder.path() / "tallaroo.txt"), history_size_limit);
+    EXPECT_EQ(read_records().status(), FileStatus::Ok) << "what was saved can be read back";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "scores/ScoreHistory.h"
 #include "scores/SignIn.h"
 #include "shell/App.h"
+#include "shell/Startup.h"
 #include "study/StudyScreen.h"
 #include "support/Fakes.h"
 #include "support/FileAccessRules.h"
@@ -315,6 +316,60 @@ TEST_F(UntrustedFiles, AHistoryThatCannotBeReadIsReportedAndAnyOtherPlaysOn) {
             std::printf("history   %-12s: plays on with %d players\n", name_of(fault),
                         here.context().state.player_count());
         }
+        settle();
+    }
+}
+
+// Past the read limit a history once locked its class out for good; now the player is
+// offered a new one, the old kept beside it unchanged. A history too full for one more game
+// is offered the same, and No plays on without saving.
+TEST_F(UntrustedFiles, AHistoryTooLargeOrFullIsSetAsideWhenThePlayerSaysYes) {
+    const struct {
+        const char* what;
+        std::uintmax_t size;
+        MessageAnswer answer;
+        bool starts;
+        bool set_aside;
+    } cases[] = {
+        {"too large, yes", history_size_limit + 1, MessageAnswer::Yes, true, true},
+        {"too large, no", history_size_limit + 1, MessageAnswer::No, false, false},
+        {"full, yes", history_size_limit - 10, MessageAnswer::Yes, true, true},
+        {"full, no", history_size_limit - 10, MessageAnswer::No, true, false},
+    };
+    for (const auto& c : cases) {
+        TempFolder play;
+        link_bundled_content(play);
+        play.write(history_file_name, format_record({"Ann Lee", "11-02-2000", 3, 0, 87}));
+        fs::resize_file(play.path() / history_file_name, c.size); // sparse: quick to make
+        FakeServices fakes_here;
+        fakes_here.messages.answers = {c.answer};
+        App here(fakes_here.services());
+        EXPECT_EQ(here.start(), c.starts) << c.what;
+        ASSERT_EQ(fakes_here.messages.shown.size(), 1u) << c.what;
+        const auto& asked = fakes_here.messages.shown[0];
+        EXPECT_EQ(asked.title, history_too_large_title) << c.what;
+        EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
+        const std::string aside = history_aside_name(fakes_here.clock.today());
+        EXPECT_NE(asked.text.find(aside), std::string::npos) << asked.text;
+        EXPECT_EQ(fs::exists(play.path() / aside), c.set_aside) << c.what;
+        EXPECT_EQ(fs::file_size(play.path() / history_file_name), c.set_aside ? 0 : c.size)
+            << c.what;
+        if (c.set_aside) {
+            EXPECT_EQ(fs::file_size(play.path() / aside), c.size) << c.what;
+            EXPECT_EQ(here.context().state.player_count(), 0);
+        }
+        if (c.starts) {
+            const AppendResult saved = append_record("Bo", 2, 1, 50, fakes_here.clock.today());
+            EXPECT_EQ(saved.status, c.set_aside ? AppendStatus::Recorded : AppendStatus::Full)
+                << c.what;
+            if (!saved) {
+                EXPECT_NE(not_recorded_message(saved).find("Start Tallaroo again"),
+                          std::string::npos);
+            }
+        }
+        std::printf("history   %-14s: %s\n", c.what,
+                    c.set_aside ? "set aside, a new history started"
+                                : (c.starts ? "plays on, scores not saved" : "closes"));
         settle();
     }
 }
