@@ -123,6 +123,19 @@ class ReportOutput(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.join(self.root, "folder.csv")))
 
         os.rmdir(os.path.join(self.play, "tallaroo.txt"))
+        # A pipe in the history's place never blocks the report; a huge file is refused.
+        os.mkfifo(os.path.join(self.play, "tallaroo.txt"))
+        a_pipe = self.run_report(os.path.join(self.root, "pipe.csv"))
+        self.assertEqual(a_pipe.returncode, 1)
+        self.assertIn(b"a folder or a device, not a file", a_pipe.stderr)
+        os.remove(os.path.join(self.play, "tallaroo.txt"))
+        with open(os.path.join(self.play, "tallaroo.txt"), "wb") as huge:
+            huge.truncate(65 << 20)
+        too_large = self.run_report(os.path.join(self.root, "huge.csv"))
+        self.assertEqual(too_large.returncode, 1)
+        self.assertIn(b"far larger than it can be", too_large.stderr)
+        os.remove(os.path.join(self.play, "tallaroo.txt"))
+
         empty = self.run_report(os.path.join(self.root, "empty.csv"))
         self.assertEqual(empty.returncode, 0, empty.stderr)
         self.assertIn(b"no game has been recorded", empty.stderr)
