@@ -110,6 +110,16 @@ game_pid=""
 exec {screens_fd}<&-
 echo "   played in $play"
 
+echo "== the class report's menu entry, and its CSV without a display"
+desktop-file-validate "/usr/share/applications/$id.Report.desktop"
+[ "$(sed -n 's/^Exec=//p' "/usr/share/applications/$id.Report.desktop")" = "tallaroo --report" ]
+[ -f "/usr/share/icons/hicolor/48x48/apps/$id.Report.png" ]
+env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+  /usr/bin/tallaroo --report --output "$work/class.csv"
+head -1 "$work/class.csv" | tr -d '\r' |
+  grep -qx 'pupil,level,subject,games,first_played,last_played,best,average_last_10,rank'
+echo "   class.csv written"
+
 echo "== apt-get remove tallaroo"
 "${sudo_cmd[@]}" apt-get remove -y -q tallaroo >/dev/null
 installed=0

@@ -127,7 +127,8 @@ RewriteResult rewrite_history(const std::string& file_name,
                               const std::function<NameChange(std::string_view name)>& change,
                               const Date& today, const HistoryAccess& access) {
     RewriteResult result;
-    // A teacher's link to a class folder is kept: the file it leads to is rewritten.
+    // A teacher's link to a class folder is kept: the file it leads to is rewritten, when the
+    // link is one the append would trust.
     char resolved[PATH_MAX];
     if (::realpath(file_name.c_str(), resolved) == nullptr) {
         result.status = RewriteStatus::CannotRead;
@@ -142,7 +143,7 @@ RewriteResult rewrite_history(const std::string& file_name,
     bool settled = false;
     for (int attempt = 0; attempt < reopen_attempts && !settled; ++attempt) {
         // Without blocking, should a pipe stand in the file's place.
-        fd.reset(::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+        fd.reset(::open(file_name.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
         if (fd.get() < 0) {
             result.status = RewriteStatus::CannotRead;
             result.error = errno;
@@ -167,10 +168,14 @@ RewriteResult rewrite_history(const std::string& file_name,
             result.status = RewriteStatus::Locked;
             return result;
         }
-        settled = still_named(fd.get(), file);
+        settled = still_named(fd.get(), file_name) && still_named(fd.get(), file);
     }
     if (!settled) {
         result.status = RewriteStatus::Locked;
+        return result;
+    }
+    if (!opened_through_trusted_name(fd.get(), file_name)) {
+        result.status = RewriteStatus::Untrusted;
         return result;
     }
     struct stat info {};
@@ -304,6 +309,9 @@ std::string rewrite_failure_message(const RewriteResult& result, const std::stri
     case RewriteStatus::NoLocks:
         why = "the folder's file system cannot lock files, so a game saved meanwhile could be "
               "lost";
+        break;
+    case RewriteStatus::Untrusted:
+        why = "it is reached through a link that another user put in its place";
         break;
     case RewriteStatus::HardLinked:
         why = "the file has other names (hard links), which would keep the old records";

@@ -30,6 +30,7 @@ enum class RewriteStatus {
     Unreadable,      // lines that hold no record: a file not understood whole is not rewritten
     Locked,          // a pupil's game held the file too long
     NoLocks,         // the file system cannot lock, so a game saved meanwhile could be lost
+    Untrusted,       // a link that another user put in the file's place
     HardLinked,      // the file has other names, which would keep the old records
     BackupFailed,    // nothing changed
     WriteFailed,     // nothing changed
@@ -50,7 +51,8 @@ struct RewriteResult {
 // of the file as it was (file_name + ".bak-YYYYMMDD", or "-2", "-3"... when today's is taken),
 // writes the new history to a temporary file in the same folder, syncs it, renames it over
 // the old one and syncs the folder, so a crash leaves either the old file or the new one.
-// A history reached through a symbolic link is rewritten where the link leads.
+// A history reached through a symbolic link is rewritten where the link leads, when the link
+// belongs to the player or to the folder's owner, as for an append.
 RewriteResult rewrite_history(const std::string& file_name,
                               const std::function<NameChange(std::string_view name)>& change,
                               const Date& today, const HistoryAccess& access = {});

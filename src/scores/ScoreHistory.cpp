@@ -100,10 +100,10 @@ const FileCalls& calls_of(const HistoryAccess& access) {
     return access.calls != nullptr ? *access.calls : system_file_calls();
 }
 
-// Whether the open file is what its name leads to, and the name is one the player can trust
-// in a shared folder: the file itself, or a symbolic link that belongs to the player or to
-// the folder's owner (the rule the kernel applies to links in sticky folders). Checked after
-// the open, so that a name swapped meanwhile is caught too.
+} // namespace
+
+// The rule the kernel applies to links in sticky folders. Checked after the open, so that a
+// name swapped meanwhile is caught too.
 bool opened_through_trusted_name(int fd, const std::string& file_name) {
     struct stat opened {};
     struct stat name {};
@@ -121,6 +121,8 @@ bool opened_through_trusted_name(int fd, const std::string& file_name) {
     }
     return name.st_dev == opened.st_dev && name.st_ino == opened.st_ino;
 }
+
+namespace {
 
 class Descriptor {
 public:

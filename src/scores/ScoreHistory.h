@@ -229,6 +229,10 @@ LockOutcome lock_history(int fd, bool exclusive, std::chrono::milliseconds timeo
 // True while the file name still leads to the open file: a rewrite puts a new file in the
 // place of the old one, and whoever waited for the old one's lock must open the new one.
 bool still_named(int fd, const std::string& file_name);
+// Whether the open file is what its name leads to, and the name is one the player can trust
+// in a shared folder: the file itself, or a symbolic link that belongs to the player or to
+// the folder's owner.
+bool opened_through_trusted_name(int fd, const std::string& file_name);
 // How often an append, a read or a rewrite opens the file again when a rewrite replaced it
 // while it waited: rewrites are a teacher's clicks, so a handful would do.
 inline constexpr int reopen_attempts = 100;

@@ -173,6 +173,22 @@ TEST(HistoryRewrite, RefusesWhatIsNotAPlainFileOfItsOwn) {
     }
 }
 
+TEST(HistoryRewrite, RefusesALinkAnotherUserPutInTheHistorysPlace) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "giving a link to another user needs root";
+    }
+    TempFolder folder;
+    folder.write("elsewhere.txt", history);
+    fs::create_symlink("elsewhere.txt", "tallaroo.txt");
+    ASSERT_EQ(::lchown("tallaroo.txt", 54321, 54321), 0);
+    const RewriteResult result = rewrite_history("tallaroo.txt", rename_ada, today);
+    EXPECT_EQ(result.status, RewriteStatus::Untrusted);
+    EXPECT_NE(rewrite_failure_message(result, "tallaroo.txt").find("another user"),
+              std::string::npos);
+    EXPECT_EQ(folder.read("elsewhere.txt"), history);
+    EXPECT_FALSE(fs::exists("elsewhere.txt.bak-20261220"));
+}
+
 TEST(HistoryRewrite, RewritesWhereALinkToAClassFolderLeadsAndKeepsTheLink) {
     TempFolder folder;
     fs::create_directory("class");
