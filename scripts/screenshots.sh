@@ -16,4 +16,13 @@ for tour in "$here"/build/release/tests/tour/tallaroo_tour_*; do
   "$tour" "$here/data" "$out"
 done
 [ "$found" = 1 ] || { echo "No screenshot tour was built." >&2; exit 1; }
+# The same tours with every window at twice its size (on a 4K screen, where that fits),
+# then full screen on a full HD one.
+for display in zoom2x:3840x2160 fullscreen:1920x1080; do
+  for tour in "$here"/build/release/tests/tour/tallaroo_tour_*; do
+    [ -x "$tour" ] || continue
+    QT_QPA_PLATFORM="offscreen:configfile=$here/tests/fixtures/screen_${display#*:}.json" \
+      TALLAROO_TOUR_DISPLAY="${display%%:*}" "$tour" "$here/data" "$out"
+  done
+done
 echo "Screenshots are in $out"

@@ -126,7 +126,8 @@ public:
             return r;
         }
         if (r.full_screen) {
-            const QSize shown = window_->isFullScreen() ? window_->size() : screen->size();
+            const QSize shown =
+                window_->isVisible() && window_->isFullScreen() ? window_->size() : screen->size();
             r.available = {0, 0, shown.width(), shown.height()};
         } else {
             r.available = to_pixels(screen->availableGeometry());
@@ -169,8 +170,9 @@ public:
             window_->setMinimumSize(0, 0);
             window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             if (layout != nullptr) {
-                const QSize room =
-                    window_->isFullScreen() ? window_->size() : screen_of(window_)->size();
+                const QSize room = window_->isVisible() && window_->isFullScreen()
+                                       ? window_->size()
+                                       : screen_of(window_)->size();
                 layout->setContentsMargins(origin.x(), origin.y(),
                                            room.width() - origin.x() - content.width(),
                                            room.height() - origin.y() - content.height());
@@ -240,8 +242,10 @@ protected:
         switch (event->type()) {
         case QEvent::Resize:
             // The window manager gives full screen its own size; the content follows it.
-            if (full_screen_ && window_->isFullScreen()) {
-                QTimer::singleShot(0, this, [this] { apply(display_choice()); });
+            if (full_screen_ && window_->isFullScreen() && !applying_) {
+                applying_ = true;
+                apply(display_choice());
+                applying_ = false;
             }
             break;
         case QEvent::Show:
@@ -301,6 +305,7 @@ private:
     bool full_screen_ = false;
     bool applied_ = false;
     bool moved_by_zoom_ = false;
+    bool applying_ = false;
 };
 
 namespace {

@@ -1,7 +1,9 @@
 #include "TourSetup.h"
 
 #include "content/ClueCatalogue.h"
+#include "platform/Settings.h"
 #include "state/GameState.h"
+#include "ui/WindowScale.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +17,36 @@
 
 namespace tallaroo::tour {
 
+namespace {
+
+// TALLAROO_TOUR_DISPLAY: "zoom2x" shows every window at twice its size, "fullscreen" every
+// main window full screen; the shots' names start with it. Unset, the designed size.
+QString display_mode() {
+    return qEnvironmentVariable("TALLAROO_TOUR_DISPLAY");
+}
+
+QString shot_name(const char* name) {
+    const QString mode = display_mode();
+    return mode.isEmpty() ? QString::fromLatin1(name) : mode + QLatin1Char('_') + name;
+}
+
+void apply_display_mode() {
+    static MemorySettings settings;
+    const QString mode = display_mode();
+    if (mode == QLatin1String("zoom2x")) {
+        settings.set_value("display/zoom", "2.00");
+    } else if (mode == QLatin1String("fullscreen")) {
+        settings.set_value("display/full_screen", "true");
+    } else {
+        return;
+    }
+    set_display_settings(&settings);
+}
+
+} // namespace
+
 std::optional<TourFolders> prepare_tour(int argc, char** argv) {
+    apply_display_mode();
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s DATA_FOLDER OUTPUT_FOLDER\n", argv[0]);
         return std::nullopt;
@@ -46,7 +77,7 @@ bool load_tour_state(GameState& state, const char* tour, const TourFolders& fold
 bool save_shot(QWidget* screen, const QString& folder, const char* name) {
     screen->show();
     QCoreApplication::processEvents();
-    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+    const QString path = QDir(folder).filePath(shot_name(name));
     if (!screen->grab().save(path)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
         return false;
@@ -76,7 +107,7 @@ bool save_stacked_shot(QWidget* back, QWidget* front, const QString& folder, con
             painter.drawRect(at.adjusted(-1, -1, 0, 0));
         }
     }
-    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+    const QString path = QDir(folder).filePath(shot_name(name));
     if (!picture.save(path)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
         return false;
