@@ -1,6 +1,7 @@
 #include "EssayReader.h"
 
 #include "platform/ContentFiles.h"
+#include "state/GameState.h"
 
 namespace tallaroo {
 
@@ -14,6 +15,15 @@ std::string large_picture_name(int state_number) {
 
 std::string small_picture_name(int state_number) {
     return std::to_string(state_number) + "_srd.bmp";
+}
+
+int picture_state_number(std::string_view file_name) {
+    for (int n = 1; n <= max_states; ++n) {
+        if (file_name == large_picture_name(n) || file_name == small_picture_name(n)) {
+            return n;
+        }
+    }
+    return 0;
 }
 
 std::string read_essay_text(int state_number) {

@@ -9,6 +9,8 @@ namespace tallaroo {
 std::string essay_file_name(int state_number);    // "states7.txt"
 std::string large_picture_name(int state_number); // "7_lrd.bmp"
 std::string small_picture_name(int state_number); // "7_srd.bmp"
+// The state a picture name of the two above shows; 0 for any other name.
+int picture_state_number(std::string_view file_name);
 inline constexpr const char* sign_in_background_name = "capital4.bmp";
 
 // The whole essay file of a state; empty when it is missing, unreadable, not a file, or

@@ -4,15 +4,24 @@
 #include "GameRenderer.h"
 #include "GameWidgets.h"
 #include "ScreenShapes.h"
+#include "content/EssayReader.h"
+#include "state/GameState.h"
 #include "ui/Widgets.h"
 
+#include <QPushButton>
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 namespace tallaroo {
 
-BoardFocus::BoardFocus(GameWidgets& widgets, QWidget* board) : w_(widgets), board_(board) {}
+BoardFocus::BoardFocus(GameWidgets& widgets, QWidget* board, const GameState& state)
+    : w_(widgets), board_(board), state_(state) {}
+
+QString picture_description(const GameState& state, const std::string& file) {
+    const int number = picture_state_number(file);
+    return number > 0 ? from_cp1252(state.picture_description[number]) : QString();
+}
 
 QPoint BoardFocus::centre(int index) const {
     return w_.card_focus[index]->geometry().center();
@@ -92,12 +101,20 @@ void BoardFocus::apply(const GameView& v, QStringList& speech) {
         // A text card reads as its text; a picture card does not give its state away.
         // The zany question's answers carry their state's name under the picture.
         QString name;
+        const QString described =
+            card.image.visible ? picture_description(state_, card.image.file) : QString();
         if ((card.kind == CardKind::Text || zany) && card.capsule_title.visible) {
             name = from_cp1252(card.capsule_title.text);
         } else {
-            name = QStringLiteral("Picture card %1").arg(i + 1);
+            name = described.isEmpty() ? QStringLiteral("Picture card %1").arg(i + 1)
+                                       : QStringLiteral("Picture: ") + described;
             if (card.look == CardLook::Right) {
-                name += QStringLiteral(", matched");
+                // A matched picture shows its state's name, and so says it.
+                const QString shown_name = card.capsule_title.visible
+                                               ? from_cp1252(card.capsule_title.text).trimmed()
+                                               : QString();
+                name += shown_name.isEmpty() ? QStringLiteral(", matched")
+                                             : QStringLiteral(", ") + shown_name;
             } else if (card.look == CardLook::Wrong) {
                 name += QStringLiteral(", not matched");
             }
@@ -114,6 +131,11 @@ void BoardFocus::apply(const GameView& v, QStringList& speech) {
             state = QStringLiteral("not matched");
             break;
         default:
+            // While a name is wanted no card can be picked; the card says so rather than
+            // sounding like a button that works.
+            if (stage == RoundStage::Naming) {
+                state = QStringLiteral("cannot be picked until the name is chosen");
+            }
             break;
         }
         const bool changed =
@@ -133,14 +155,36 @@ void BoardFocus::apply(const GameView& v, QStringList& speech) {
         set_visible(focus, true);
         shown.push_back(focus);
     }
+
     // Tab and Shift+Tab take the cards in reading order: left to right, top to bottom.
     std::stable_sort(shown.begin(), shown.end(), [](const CardFocus* a, const CardFocus* b) {
         const QPoint pa = a->geometry().center();
         const QPoint pb = b->geometry().center();
         return std::abs(pa.y() - pb.y()) > a->height() / 2 ? pa.y() < pb.y() : pa.x() < pb.x();
     });
-    for (std::size_t k = 1; k < shown.size(); ++k) {
-        QWidget::setTabOrder(shown[k - 1], shown[k]);
+    // While a name is wanted the name buttons come first, then the cards.
+    std::vector<QWidget*> order;
+    if (stage == RoundStage::Naming) {
+        for (QPushButton* button : w_.correct_choice) {
+            if (button->isVisibleTo(board_) && button->isEnabled()) {
+                order.push_back(button);
+            }
+        }
     }
+    const bool names_wanted = !order.empty();
+    order.insert(order.end(), shown.begin(), shown.end());
+    for (std::size_t k = 1; k < order.size(); ++k) {
+        QWidget::setTabOrder(order[k - 1], order[k]);
+    }
+    // A keyboard player who has just matched a pair is taken to the names, as a mouse player's
+    // eye is; the verdict has been said from the card first.
+    if (names_wanted && last_stage_ != RoundStage::Naming && CardFocus::keyboard_in_use()) {
+        const bool on_a_card = std::any_of(shown.begin(), shown.end(),
+                                           [](const CardFocus* f) { return f->hasFocus(); });
+        if (on_a_card) {
+            order.front()->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    last_stage_ = stage;
 }
 } // namespace tallaroo

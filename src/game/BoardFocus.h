@@ -3,19 +3,27 @@
 #include "GameView.h"
 
 #include <QPoint>
+#include <QString>
 #include <QStringList>
+#include <string>
 
 class QWidget;
 
 namespace tallaroo {
 
+struct GameState;
 struct GameWidgets;
+
+// What a screen reader says for a picture file: where the state lies and its shape, never its
+// name; empty for a file that shows no state or a state the content does not describe.
+QString picture_description(const GameState& state, const std::string& file);
 
 // The keyboard on the board: the cards' focus stops (CardFocus) laid over the cards the view
 // shows, named for screen readers, in reading order for Tab, and moved by the arrow keys.
 class BoardFocus {
 public:
-    BoardFocus(GameWidgets& widgets, QWidget* board);
+    // The state gives the spoken descriptions of the pictures.
+    BoardFocus(GameWidgets& widgets, QWidget* board, const GameState& state);
 
     // Brings the focus stops in line with the rendered view; adds what the focused card's new
     // state says to speech.
@@ -32,6 +40,8 @@ public:
 private:
     GameWidgets& w_;
     QWidget* board_;
+    const GameState& state_;
+    RoundStage last_stage_ = RoundStage::Playing;
 };
 
 } // namespace tallaroo

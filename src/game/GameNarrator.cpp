@@ -42,6 +42,20 @@ void GameNarrator::say_changes(const GameView& v, const DealtRound& dealt, QStri
         speech.push_back(
             QStringLiteral("%1 is wrong. %2 is the correct answer").arg(chosen, answer));
     }
+    // The board turning into the review is said with the states it shows again.
+    if (stage == RoundStage::Reviewed && spoken_stage_ != RoundStage::Reviewed) {
+        QStringList names;
+        for (const ReviewEntryView& entry : v.review.entries) {
+            const QString name = shown_text(entry.name).trimmed();
+            if (!name.isEmpty() && !names.contains(name)) {
+                names.push_back(name);
+            }
+        }
+        if (!names.isEmpty()) {
+            speech.push_back(QStringLiteral("Review of the round: ") +
+                             names.join(QStringLiteral(", ")));
+        }
+    }
     spoken_stage_ = stage;
 
     const QString score = shown_text(v.score_status_label);

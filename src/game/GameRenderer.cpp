@@ -244,6 +244,9 @@ void GameRenderer::apply_picture(ClickLabel* picture, const PictureView& view) {
             picture->setPixmap(pixmap);
         }
         shown = key;
+        if (describe_picture) {
+            picture->setAccessibleDescription(describe_picture(view.file));
+        }
     }
     const int border = view.border ? 1 : 0;
     if (picture->lineWidth() != border ||
@@ -342,6 +345,9 @@ void GameRenderer::apply_essay_box(int index, const EssayBoxView& view) {
     }
     if (box->back_colour() != to_colour(view.back)) {
         box->set_back_colour(to_colour(view.back));
+    }
+    if (state_name) {
+        box->set_essay_state(view.state_number > 0 ? state_name(view.state_number) : QString());
     }
     if (shown.text != view.text || shown.bold_start != view.bold_start ||
         shown.bold_length != view.bold_length || shown.caret != view.caret) {

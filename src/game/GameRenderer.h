@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <array>
 #include <functional>
 #include <map>
@@ -48,6 +49,11 @@ public:
     GameRenderer(GameWidgets& widgets, QWidget* board, double font_scale);
 
     void render(const GameView& view, const ScreenPlaces& places);
+
+    // What a screen reader says for a picture file, given as the picture's description.
+    std::function<QString(const std::string& file)> describe_picture;
+    // The name of a state by its number, for the essay boxes' names.
+    std::function<QString(int state_number)> state_name;
 
     // Set when a way on (Continue, the next round, Go Back) appeared and took the keyboard.
     bool way_on_took_focus = false;

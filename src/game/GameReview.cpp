@@ -106,6 +106,7 @@ void GameModel::lay_out_review_columns(bool after_game_over) {
         box.right_margin = box.rect.width - column::essay_margin;
         box.back = frame.fill;
         const auto paragraphs = split_paragraphs(essay_source_(t));
+        box.state_number = t;
         box.text = build_essay_view(paragraphs);
         const SentenceLocation bold = locate_sentence(
             paragraphs, state_.clue_essay_paragraph[t][clue], state_.clue_essay_sentence[t][clue]);
@@ -285,6 +286,7 @@ void GameModel::click_essay_button(int button) {
     go_back.rect.top = panel.rect.top - essay_panel::go_back_rise;
 
     const auto paragraphs = split_paragraphs(essay_source_(t));
+    panel.state_number = t;
     panel.bold_start = 0;
     panel.bold_length = 0;
     panel.caret = 0;
@@ -322,6 +324,7 @@ void GameModel::click_go_back() {
     values_.essay_panel_open = false;
     EssayBoxView& panel = view_.fact_list_rich[0];
     if (screen_ == ScreenId::SixObject) {
+        panel.state_number = 0;
         panel.text.clear();
         panel.bold_start = 0;
         panel.bold_length = 0;

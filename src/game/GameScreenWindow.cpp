@@ -7,6 +7,7 @@
 #include "GameRenderer.h"
 #include "GameWidgets.h"
 #include "ScreenShapes.h"
+#include "state/GameState.h"
 #include "ui/Accessibility.h"
 #include "ui/PlayMenuBar.h"
 #include "ui/ScreenContext.h"
@@ -46,7 +47,13 @@ GameScreenWindow::GameScreenWindow(ScreenContext& context, GameModel& game, QWid
 
     widgets_ = std::make_unique<GameWidgets>(build_game_widgets(board_, model_.view(), font_scale));
     renderer_ = std::make_unique<GameRenderer>(*widgets_, board_, font_scale);
-    focus_ = std::make_unique<BoardFocus>(*widgets_, board_);
+    focus_ = std::make_unique<BoardFocus>(*widgets_, board_, context_.state);
+    renderer_->describe_picture = [this](const std::string& file) {
+        return picture_description(context_.state, file);
+    };
+    renderer_->state_name = [this](int t) {
+        return t >= 1 && t <= max_states ? from_cp1252(context_.state.state_name[t]) : QString();
+    };
     narrator_ = std::make_unique<GameNarrator>(*widgets_->announcer);
     narrator_->say_once_active(this);
     connect_widgets();

@@ -110,7 +110,8 @@ struct ButtonView : ControlView {
 
 // A rich-text box showing an essay view as build_essay_view makes it.
 struct EssayBoxView : ControlView {
-    std::string text; // CP-1252; paragraphs joined by CR LF CR LF
+    int state_number = 0; // whose essay it is; 0 while it shows none
+    std::string text;     // CP-1252; paragraphs joined by CR LF CR LF
     // Zero-based offsets into text, counting CR LF as two characters; length 0: nothing bold.
     int bold_start = 0;
     int bold_length = 0;

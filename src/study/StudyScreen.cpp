@@ -2,6 +2,7 @@
 
 #include "WrapForPrint.h"
 #include "content/EssayReader.h"
+#include "state/GameState.h"
 #include "ui/PlayMenuBar.h"
 #include "ui/RichTextBox.h"
 #include "ui/ScreenContext.h"
@@ -139,6 +140,10 @@ void StudyScreen::show_page() {
     capsule_title_->setText(name);
     show_picture();
     image1_->setAccessibleName(QStringLiteral("Picture of %1").arg(name));
+    image1_->setAccessibleDescription(
+        page_.shown_state >= 1 && page_.shown_state <= max_states
+            ? from_cp1252(state.picture_description[page_.shown_state])
+            : QString());
     fact_list_rich_->setAccessibleName(QStringLiteral("Essay about %1").arg(name));
 
     // Alone, "Next Essay" faces "Print Essay" across the picture; on the last page it moves up
@@ -158,6 +163,11 @@ void StudyScreen::show_page() {
         play_first_level_command_->hide();
     }
     play_again_command_->show();
+    // The button keeps the focus from page to page, so it says which page has come up.
+    play_again_command_->setAccessibleDescription(
+        QStringLiteral("Showing %1, %2")
+            .arg(name, QString::fromStdString(essay_counter_text(page_.page, page_.essay_total))
+                           .toLower()));
     play_again_command_->setFocus();
 }
 

@@ -4,6 +4,7 @@
 #include "WindowScale.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFocusEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
@@ -42,6 +43,9 @@ void RichTextBox::set_view_text(const std::string& cp1252_text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
     setCurrentCharFormat(QTextCharFormat());
     bold_from_ = bold_to_ = -1;
+    if (!accessibleDescription().isEmpty()) {
+        setAccessibleDescription(QString());
+    }
     caret_placed_ = false;
     setPlainText(text);
     apply_right_margin();
@@ -100,6 +104,30 @@ void RichTextBox::make_bold(int start, int length) {
     cursor.mergeCharFormat(format);
     bold_from_ = from;
     bold_to_ = to;
+    setAccessibleDescription(QStringLiteral("In bold: ") + bold_text());
+}
+
+void RichTextBox::set_essay_state(const QString& state_name) {
+    if (!name_given_) {
+        given_name_ = accessibleName();
+        name_given_ = true;
+    }
+    const QString name =
+        state_name.isEmpty() ? given_name_ : QStringLiteral("Essay about ") + state_name;
+    if (accessibleName() != name) {
+        setAccessibleName(name);
+    }
+}
+
+void RichTextBox::focusInEvent(QFocusEvent* event) {
+    QTextEdit::focusInEvent(event);
+    if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason) {
+        return;
+    }
+    QScrollBar* bar = verticalScrollBar();
+    const int value = bar->value();
+    moveCursor(QTextCursor::Start);
+    bar->setValue(value);
 }
 
 void RichTextBox::place_caret(int offset) {

@@ -21,8 +21,12 @@ public:
     void set_right_margin(int pixels);
     void set_back_colour(const QColor& colour);
     QColor back_colour() const;
-    // Makes the range bold; a zero length does nothing.
+    // Makes the range bold; a zero length does nothing. A screen reader hears the bold text
+    // once after the box's name, as its description.
     void make_bold(int start, int length);
+    // Names the box for a screen reader by the state whose essay it shows ("Essay about
+    // ALASKA"); an empty name leaves the name the box was given.
+    void set_essay_state(const QString& state_name);
     // Puts the caret at the offset (clamped to the end of the text) and scrolls to it; when
     // that leaves the bold sentence out of sight, scrolls on just far enough to show it.
     void place_caret(int offset);
@@ -38,6 +42,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
+    // Tabbing into the box puts the caret at the essay's start, where a screen reader begins
+    // to read, and leaves the text scrolled where it was.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void apply_right_margin();
@@ -48,6 +55,8 @@ private:
     template <typename Visit> void for_each_line_top(Visit visit) const;
 
     std::string view_;
+    QString given_name_;
+    bool name_given_ = false;
     int right_margin_ = 0;
     int bold_from_ = -1; // document positions of the bold range, -1 when none
     int bold_to_ = -1;

@@ -126,6 +126,24 @@ TEST_F(StudyScreenTest, NextEssayClosesAndReopensForTheNextPage) {
     EXPECT_FALSE(context.state.switching_screens);
 }
 
+TEST_F(StudyScreenTest, AScreenReaderHearsWhichStateCameUpAndWhatItsPictureShows) {
+    context.state.picture_description[1] = "A huge land in the far northwest";
+    context.state.picture_description[2] = "A small state with a southern shore";
+    auto screen = open_screen();
+    auto* next = button(screen.get(), "play_again_command");
+    EXPECT_EQ(next->accessibleDescription(), "Showing ALASKA, essay 1 of 50");
+    EXPECT_EQ(child<QLabel>(screen.get(), "Image1_0")->accessibleDescription(),
+              "A huge land in the far northwest");
+    EXPECT_EQ(child<RichTextBox>(screen.get(), "fact_list_rich")->accessibleName(),
+              "Essay about ALASKA");
+    click(next);
+    auto second = open_screen();
+    EXPECT_EQ(button(second.get(), "play_again_command")->accessibleDescription(),
+              "Showing CONNECTICUT, essay 2 of 50");
+    EXPECT_EQ(child<QLabel>(second.get(), "Image1_0")->accessibleDescription(),
+              "A small state with a southern shore");
+}
+
 TEST_F(StudyScreenTest, EnterOnAFocusedButtonActsAsAClick) {
     auto first = open_screen();
     ASSERT_EQ(first->focusWidget(), button(first.get(), "play_again_command"));

@@ -183,40 +183,52 @@ TEST_F(GameScreenKeyboard, EnterOnACardAClickWouldIgnoreDoesNothing) {
     EXPECT_EQ(view().cards[picture].look, CardLook::Idle);
 }
 
-TEST_F(GameScreenKeyboard, CardsReadAsTheirTextOrAsNumberedPicturesWithTheirVerdict) {
-    start_game(2);
-    activate();
-    int picture = -1;
-    for (int i = 0; i < 2 * n(); ++i) {
-        const CardView& card = view().cards[i];
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(card_focus(i));
-        ASSERT_NE(reader, nullptr);
-        EXPECT_EQ(reader->role(), QAccessible::Button);
-        if (card.kind == CardKind::Text) {
-            EXPECT_EQ(reader->text(QAccessible::Name), from_cp1252(card.capsule_title.text));
-            EXPECT_FALSE(reader->text(QAccessible::Name).isEmpty());
-        } else {
-            picture = i;
-            EXPECT_EQ(reader->text(QAccessible::Name),
-                      QStringLiteral("Picture card %1").arg(i + 1));
+TEST_F(GameScreenKeyboard, CardsReadAsTheirTextOrAsTheirPicturesDescriptionWithTheirVerdict) {
+    // With descriptions (the bundled content) a picture reads as what it shows; without
+    // them (another content folder) as its card's number. Neither names the state until
+    // the picture is matched.
+    for (const bool described : {true, false}) {
+        SCOPED_TRACE(described ? "described" : "not described");
+        for (int t = 1; t <= max_states; ++t) {
+            state().picture_description[t] =
+                described ? "A shape numbered " + std::to_string(t) + ", far from the sea" : "";
         }
-    }
-    ASSERT_GE(picture, 0);
-    const int slot = [&] {
-        for (int s = 1; s <= n(); ++s) {
-            if (card_a(s) == picture || card_b(s) == picture) {
-                return s;
+        start_game(2);
+        activate();
+        int picture = -1;
+        auto picture_name = [&](int i) {
+            const int t = dealt(model().dealt().slot_at_position(i + 1));
+            return described
+                       ? QStringLiteral("Picture: A shape numbered %1, far from the sea").arg(t)
+                       : QStringLiteral("Picture card %1").arg(i + 1);
+        };
+        for (int i = 0; i < 2 * n(); ++i) {
+            const CardView& card = view().cards[i];
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(card_focus(i));
+            ASSERT_NE(reader, nullptr);
+            EXPECT_EQ(reader->role(), QAccessible::Button);
+            if (card.kind == CardKind::Text) {
+                EXPECT_EQ(reader->text(QAccessible::Name), from_cp1252(card.capsule_title.text));
+                EXPECT_FALSE(reader->text(QAccessible::Name).isEmpty());
+            } else {
+                picture = i;
+                EXPECT_EQ(reader->text(QAccessible::Name), picture_name(i));
             }
         }
-        return 0;
-    }();
-    const int partner = card_a(slot) == picture ? card_b(slot) : card_a(slot);
-    key_card(picture);
-    EXPECT_EQ(card_focus(picture)->accessibleDescription(), QStringLiteral("picked"));
-    key_card(partner);
-    EXPECT_EQ(card_focus(picture)->accessibleName(),
-              QStringLiteral("Picture card %1, matched").arg(picture + 1));
-    EXPECT_EQ(card_focus(picture)->accessibleDescription(), QStringLiteral("matched"));
+        ASSERT_GE(picture, 0);
+        const int slot = model().dealt().slot_at_position(picture + 1);
+        const int partner = card_a(slot) == picture ? card_b(slot) : card_a(slot);
+        key_card(picture);
+        EXPECT_EQ(card_focus(picture)->accessibleDescription(), QStringLiteral("picked"));
+        key_card(partner);
+        EXPECT_EQ(card_focus(picture)->accessibleName(),
+                  picture_name(picture) + QStringLiteral(", ") +
+                      from_cp1252(state().state_name[dealt(slot)]));
+        EXPECT_EQ(card_focus(picture)->accessibleDescription(), QStringLiteral("matched"));
+        state().switching_screens = true;
+        screen().close();
+        flush_deletes();
+    }
 }
 
 // The announcer is the screen reader's one voice on the board: what it says last, and each
@@ -267,6 +279,42 @@ TEST_F(GameScreenKeyboard, EveryAnswerSaysItsVerdictAndTheNewScoreInOneNotificat
 
 // The prompts a player acts on are said too: the round's instruction once the window is
 // active, then "Now click on correct choice." and the wrong name's "Oops!" as they appear.
+TEST_F(GameScreenKeyboard, WhileANameIsWantedTheNamesComeFirstAndTheCardsSayTheyCannotBePicked) {
+    start_game(7);
+    activate();
+    key_card(card_a(1));
+    key_card(card_b(1));
+    ASSERT_EQ(model().stage(), RoundStage::Naming);
+    std::vector<QWidget*> names;
+    for (int b = 0; b < 3; ++b) {
+        auto* button = control<QAbstractButton>(indexed("correct_choice", b));
+        if (button->isVisible() && button->isEnabled()) {
+            names.push_back(button);
+        }
+    }
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(focused(), names.front()) << "the keyboard is taken to the names";
+    for (std::size_t k = 1; k < names.size(); ++k) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), names[k]);
+    }
+    for (int i = 0; i < 2 * n(); ++i) {
+        if (i == card_a(1) || i == card_b(1) || !card_focus(i)->isVisible()) {
+            continue;
+        }
+        EXPECT_EQ(card_focus(i)->accessibleDescription(),
+                  QStringLiteral("cannot be picked until the name is chosen"));
+    }
+    EXPECT_EQ(card_focus(card_a(1))->accessibleDescription(), QStringLiteral("matched"));
+    // Once named, the cards can be picked again and say nothing more.
+    choose_name(1);
+    for (int i = 0; i < 2 * n(); ++i) {
+        if (card_focus(i)->isVisible() && view().cards[i].look == CardLook::Idle) {
+            EXPECT_EQ(card_focus(i)->accessibleDescription(), QString()) << i;
+        }
+    }
+}
+
 TEST_F(GameScreenKeyboard, TheInstructionAndTheNamingPromptsAreSaidAfterTheVerdict) {
     start_game(6);
     QLabel* announcer = label(QStringLiteral("announcer"));

@@ -2,6 +2,10 @@
 #include "content/EssayReader.h"
 #include "scores/ScoreHistory.h"
 
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+
 namespace tallaroo::testing {
 namespace {
 
@@ -267,6 +271,63 @@ TEST_F(GameScreenReview, SixCardsOpenTheEssayAtTheClueWithItsSentenceBold) {
 
 // Each opening of the panel starts the essay afresh, wherever the player left the caret the
 // time before, also when the same essay is opened again.
+TEST_F(GameScreenReview, AScreenReaderHearsTheReviewEachEssaysStateAndItsBoldSentence) {
+    for (int t = 1; t <= max_states; ++t) {
+        state().picture_description[t] = "Shape " + std::to_string(t);
+    }
+    start_game(2);
+    play_round_to_review();
+    QStringList names;
+    for (int c = 0; c < 3; ++c) {
+        const int t = dealt(c + 1);
+        const QString name = from_cp1252(state().state_name[t]);
+        names << name;
+        auto* box = control<RichTextBox>(indexed("fact_list_rich", c));
+        EXPECT_EQ(box->accessibleName(), QStringLiteral("Essay about ") + name);
+        EXPECT_EQ(
+            box->accessibleDescription(),
+            QStringLiteral("In bold: ") +
+                from_cp1252(bold_sentence_of_clue(state(), t, model().dealt().dealt_clue[c + 1])));
+        // The review's picture carries the description its card had.
+        EXPECT_EQ(control(indexed("Image1", c))->accessibleDescription(),
+                  QStringLiteral("Shape %1").arg(t));
+    }
+    EXPECT_TRUE(label(QStringLiteral("announcer"))
+                    ->text()
+                    .contains(QStringLiteral("Review of the round: ") + names.join(", ")))
+        << label(QStringLiteral("announcer"))->text().toStdString();
+
+    // Tabbing into an essay starts the reading at its first line; what the box shows stays.
+    QApplication::setActiveWindow(&screen());
+    RichTextBox* box = nullptr;
+    for (int c = 0; c < 3 && box == nullptr; ++c) {
+        auto* candidate = control<RichTextBox>(indexed("fact_list_rich", c));
+        if (candidate->caret_offset_in_view() > 0) {
+            box = candidate;
+        }
+    }
+    ASSERT_NE(box, nullptr) << "no essay of the round is placed past its start";
+    const int scrolled = box->verticalScrollBar()->value();
+    control<QAbstractButton>("play_again_command")->setFocus();
+    for (int i = 0; i < 20 && QApplication::focusWidget() != box; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->caret_offset_in_view(), 0);
+    EXPECT_EQ(box->verticalScrollBar()->value(), scrolled);
+    QApplication::setActiveWindow(nullptr);
+}
+
+TEST_F(GameScreenReview, TheEssayPanelIsNamedByTheStateOfItsButton) {
+    start_game(4);
+    play_round_to_review();
+    auto* panel = control<RichTextBox>("fact_list_rich_0");
+    click("command_facts_3");
+    EXPECT_EQ(panel->accessibleName(),
+              QStringLiteral("Essay about ") + from_cp1252(state().state_name[dealt(4)]));
+    EXPECT_TRUE(panel->accessibleDescription().startsWith(QStringLiteral("In bold: ")));
+}
+
 TEST_F(GameScreenReview, ReopenedEssayStartsAgainWhereItsOpeningPlacesTheCaret) {
     struct Case {
         int level;
