@@ -171,10 +171,12 @@ void IqTestScreen::ask_question() {
     correct_answer_label_->hide();
     reward_->hide();
     fact_list_rich_->hide();
-    // The keyboard starts on no answer: a key pressed once too often after "Continue" must
-    // not answer the next question. Tab still reaches every button.
-    client_->setFocusPolicy(Qt::ClickFocus);
-    client_->setFocus(Qt::OtherFocusReason);
+    // The keyboard starts on the first answer, where the arrows and the first letters of a
+    // state work at once. A key pressed once too often after "Continue" must not answer the
+    // next question, so the answer keys wait a moment (answer_key_guard_seconds).
+    states_option_[0]->setFocus(Qt::OtherFocusReason);
+    opened_at_ = context_.services.clock.monotonic_seconds();
+    chose_by_keys_ = false;
 
     question_ =
         ask_next_question(session_, state, context_.services.random, context_.services.clock);
@@ -252,11 +254,21 @@ void IqTestScreen::continue_test() {
 }
 
 bool IqTestScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    const bool key_press = event->type() == QEvent::KeyPress;
+    if (key_press || event->type() == QEvent::KeyRelease) {
         for (int i = 0; i < 50; ++i) {
-            if (watched == states_option_[i]) {
-                return answer_key(i, static_cast<QKeyEvent*>(event));
+            if (watched != states_option_[i]) {
+                continue;
             }
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool answers = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+                                 key->key() == Qt::Key_Enter;
+            if (answers && !chose_by_keys_ &&
+                context_.services.clock.monotonic_seconds() - opened_at_ <
+                    answer_key_guard_seconds) {
+                return true;
+            }
+            return key_press && answer_key(i, static_cast<QKeyEvent*>(event));
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -306,6 +318,8 @@ bool IqTestScreen::answer_key(int index, QKeyEvent* event) {
     }
     }
     if (to >= 0) {
+        // Moving to an answer is a choice made on this question: Space may answer at once.
+        chose_by_keys_ = true;
         states_option_[to]->setFocus(Qt::OtherFocusReason);
         return true;
     }

@@ -24,6 +24,10 @@ class RichTextBox;
 class IqTestScreen : public QWidget {
     Q_OBJECT
 public:
+    // How long after a question opens Space and Enter on an answer are ignored, unless the
+    // player has moved to an answer by keys first.
+    static constexpr double answer_key_guard_seconds = 0.4;
+
     IqTestScreen(ScreenContext& context, IqTestSession& session, QWidget* parent = nullptr);
     ~IqTestScreen() override;
 
@@ -62,6 +66,8 @@ private:
     std::unique_ptr<Announcer> announcer_;
     QString typed_;
     double typed_at_ = -1e9;
+    double opened_at_ = 0; // when the question was asked, on the monotonic clock
+    bool chose_by_keys_ = false;
 };
 
 } // namespace tallaroo

@@ -57,6 +57,11 @@ HelpScreen::HelpScreen(ScreenContext& context, QWidget* parent)
             QStringLiteral("Help text: %1").arg(QString::fromLatin1(help_topic_title(i))));
         box->setPlainText(QString::fromUtf8(help_topic_text(i)));
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // The text is read, never typed into: keys select and copy, and Tab leaves it for
+        // Print and OK.
+        box->setReadOnly(true);
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        box->setTabChangesFocus(true);
         set_design_font(box, make_font(QStringLiteral("Arial"), 10));
         box->hide();
         explanations_[i] = box;

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QRadioButton>
+#include <QShortcut>
 #include <array>
 
 namespace tallaroo {
@@ -50,6 +51,10 @@ WelcomeScreen::WelcomeScreen(ScreenContext& context, QWidget* parent)
         const int topic = entries[i].topic;
         connect(action, &QAction::triggered, this, [this, topic] { choose_help(topic); });
     }
+    // F1 opens the instructions, as "Game Instructions" does.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { choose_help(0); });
     QAction* about = help->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("about_menu"));
     connect(about, &QAction::triggered, this, [this] { context_.navigator.open(ScreenId::About); });

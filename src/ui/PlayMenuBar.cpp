@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -70,6 +71,10 @@ PlayMenuBar::PlayMenuBar(ScreenId kind, PlayContext context, QWidget* screen, Ho
         const int topic = h.topic;
         connect(entry, &QAction::triggered, this, [this, topic] { choose_help(topic); });
     }
+    // F1 does what the screen's own help entry does.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), screen);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { choose_help(f1_help_topic(kind_)); });
     QAction* about = help_menu->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("about_menu"));
     connect(about, &QAction::triggered, this, [this] { context_.navigator.open(ScreenId::About); });

@@ -78,6 +78,20 @@ std::array<PlayHelpEntry, 4> play_help_entries(ScreenId screen) {
     }};
 }
 
+int f1_help_topic(ScreenId screen) {
+    constexpr int instructions = 0;
+    constexpr int scoring = 1;
+    constexpr int iq_test = 3;
+    switch (screen) {
+    case ScreenId::IqTest:
+        return iq_test;
+    case ScreenId::ScoreSummary:
+        return scoring;
+    default:
+        return instructions;
+    }
+}
+
 CloseMark program_close_mark(ScreenId screen, bool for_exit) {
     switch (screen) {
     case ScreenId::ScoreSummary:

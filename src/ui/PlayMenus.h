@@ -35,6 +35,9 @@ struct PlayHelpEntry {
     int topic; // the help screen's topic
 };
 std::array<PlayHelpEntry, 4> play_help_entries(ScreenId screen);
+// The topic F1 opens on the screen: the IQ test's on the IQ test, scoring on the score
+// summary, the instructions everywhere else (the game boards, the study page, the welcome).
+int f1_help_topic(ScreenId screen);
 
 // How a close of the program's own is marked so that the screen's close handler asks
 // nothing: the score summary has a flag of its own; the IQ test never asks, so only its Exit

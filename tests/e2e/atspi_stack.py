@@ -63,6 +63,8 @@ class Stack:
         self.play = os.path.join(self.root, "play")
         self.app = None
         self.program = None
+        # Seconds between key presses: 0 at machine speed, more at a person's pace.
+        self.pace = 0.0
 
     # -- start and stop ---------------------------------------------------------------------
 
@@ -252,7 +254,12 @@ class Stack:
     # -- keyboard ---------------------------------------------------------------------------
 
     def key(self, *keys):
-        subprocess.run(["xdotool", "key", "--delay", "15", *keys], env=self.env, check=True)
+        if self.pace <= 0:
+            subprocess.run(["xdotool", "key", "--delay", "15", *keys], env=self.env, check=True)
+            return
+        for key in keys:
+            time.sleep(self.pace)
+            subprocess.run(["xdotool", "key", key], env=self.env, check=True)
 
     def type(self, text):
         subprocess.run(["xdotool", "type", "--delay", "15", text], env=self.env, check=True)

@@ -6,6 +6,7 @@ Usage: test_keyboard_journeys.py <tallaroo binary> <content folder>
 import os
 import subprocess
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -79,41 +80,41 @@ def is_state_name(name):
     return bool(name) and name.replace(" ", "").isalpha() and name.isupper()
 
 
+def picture_names():
+    """What each state's picture card reads as, by the state's name as its name card shows it."""
+    names = [state for state in dict.fromkeys(clue_owners().values())]
+    with open(os.path.join(DATA, "picture_descriptions.txt"), "rb") as described:
+        lines = described.read().decode("cp1252").split("\r\n")
+    return {name.upper(): "Picture: " + lines[n] for n, name in enumerate(names)}
+
+
 class LevelOneByKeyboard(unittest.TestCase):
-    """A new player plays a two-round level 1 game by keyboard, reading the cards' names."""
+    """A new player plays level 1 by keyboard, matching each name to the picture whose spoken
+    description fits it, and never pairs wrongly."""
 
     def play_round(self, stack, game, last):
-        # The names are text cards; the pictures give nothing away, so each name is tried
-        # against the pictures left until the program says "matched".
+        pictures = picture_names()
         names = [n for n in stack.showing_names(game) if is_state_name(n)]
         say("names", names, stack.showing_names(game))
         self.assertEqual(len(names), 3, stack.showing_names(game))
         for name in names:
-            tried = set()
-            while True:
-                stack.tab_to(lambda focused: focused == name)
-                stack.key("space")
-                picture = stack.tab_to(
-                    lambda focused: focused.startswith("Picture card")
-                    and "matched" not in focused
-                    and focused not in tried
-                )
-                tried.add(picture)
-                stack.key("space")
-                say("tried", name, picture)
-                # The verdict stands in the card's name until the pair leaves the board (right)
-                # or is cleared (wrong); a right pair may be gone before it is read.
-                def verdict():
-                    names = stack.showing_names(game)
-                    for n in names:
-                        if n.startswith(picture + ",") and n.endswith("matched"):
-                            return n
-                    return "gone, matched" if picture not in names else None
+            stack.tab_to(lambda focused: focused == name)
+            stack.key("space")
+            picture = stack.tab_to(lambda focused: focused == pictures[name])
+            stack.key("space")
+            say("paired", name, picture)
 
-                if atspi_stack._wait_for("the verdict", verdict, 10).endswith(", matched"):
-                    break
-                # A wrong pair clears itself after two seconds; then the name is tried again.
-                stack.wait_named(game, lambda n: n == picture, timeout=10)
+            # A right pair says its state until it leaves the board; a wrong one would say
+            # "not matched".
+            def verdict():
+                shown = stack.showing_names(game)
+                if picture + ", not matched" in shown:
+                    return "not matched"
+                if picture + ", " + name in shown or picture not in shown:
+                    return "matched"
+                return None
+
+            self.assertEqual(atspi_stack._wait_for("the verdict", verdict, 10), "matched", name)
         # The zany question: its three answers are named by their states; any answer goes on.
 
         # The board's last name cards can stand alone for a moment before the question comes,
@@ -123,7 +124,7 @@ class LevelOneByKeyboard(unittest.TestCase):
                 return None
             shown = stack.showing_names(game)
             answers = [n for n in shown if is_state_name(n)]
-            pictures = [n for n in shown if n.startswith("Picture card")]
+            pictures = [n for n in shown if n.startswith("Picture")]
             return answers if len(answers) == 3 and not pictures else None
 
         answers = atspi_stack._wait_for("the zany question", zany_answers, 20)
@@ -135,7 +136,7 @@ class LevelOneByKeyboard(unittest.TestCase):
         stack.wait_focus("Show Scores Summary" if last else "Continue", timeout=15)
         stack.key("Return")
 
-    def test_two_rounds_of_level_one_reach_the_score_summary_and_the_record(self):
+    def test_two_rounds_of_level_one_won_by_the_pictures_descriptions_reach_the_summary(self):
         with atspi_stack.Stack(BINARY, DATA) as stack:
             sign_in_new_player(stack)
             stack.tab_to(lambda focused: focused == "Play Tallaroo Game (Level One)")
@@ -177,6 +178,52 @@ def clue_owners():
             elif raw.strip():
                 state = raw.strip().rstrip("$")
     return owners
+
+
+class MoreTimeAtAPersonsPace(unittest.TestCase):
+    """A player who sets More time to x4 plays a level 1 round pressing a key every 300 ms,
+    as one listening to each card does, and still earns a time bonus."""
+
+    def test_a_round_at_a_persons_pace_earns_a_time_bonus_with_more_time_x4(self):
+        pictures = picture_names()
+        with atspi_stack.Stack(BINARY, DATA) as stack:
+            stack.window("Tallaroo")
+            stack.wait_focus("Your name")
+            stack.type("Ann Bell")
+            # Your name -> OK -> the list -> More time: Off, x2, x4.
+            stack.key("Tab", "Tab", "Tab", "Down", "Down")
+            stack.tab_to(lambda focused: focused == "OK", backwards=True)
+            stack.key("space")
+            stack.window(" Welcome to Tallaroo !")
+            stack.tab_to(lambda focused: focused == "Play Tallaroo Game (Level One)")
+            stack.key("space")
+            game = stack.window_titled(lambda t: "Level 1" in t)
+            stack.wait_named(game, lambda n: n in pictures.values())
+            stack.pace = 0.3
+            started = time.monotonic()
+            names = [n for n in stack.showing_names(game) if is_state_name(n)]
+            for name in names:
+                stack.tab_to(lambda focused: focused == name)
+                stack.key("space")
+                stack.tab_to(lambda focused: focused == pictures[name])
+                stack.key("space")
+            # A round without a wrong pair scores 100 and the bonus it froze at.
+            score = stack.wait_named(
+                game,
+                lambda n: n.startswith("Score ") and n.split()[-1].isdigit() and int(n.split()[-1]) >= 100,
+                role="label",
+            )
+            elapsed = time.monotonic() - started
+            stack.pace = 0.0
+            earned = int(score.split()[-1]) - 100
+            off = max(0, round(3 * (15 - elapsed)))
+            say("round", round(elapsed, 1), "s; bonus", earned, "with x4,", off, "without")
+            self.assertGreater(earned, 0)
+            self.assertGreaterEqual(earned, off)
+            with open(os.path.join(stack.play, "tallaroo-settings.txt"), "rb") as settings:
+                self.assertEqual(settings.read(), b"x4\tAnn Bell\r\n")
+            quit_through_goodbye(stack, "Level ")
+            self.assertEqual(stack.program_exit_code(), 0)
 
 
 class IqTestByTypeAhead(unittest.TestCase):

@@ -162,17 +162,35 @@ TEST_F(IqTestScreenTest, AnsweringShowsTheEssayWithTheCluesSentenceInSight) {
     EXPECT_TRUE(essay->bold_in_view());
 }
 
-TEST_F(IqTestScreenTest, AKeyPressedRightAfterOpeningAnswersNothing) {
+TEST_F(IqTestScreenTest,
+       TheKeyboardStartsOnTheFirstAnswerButAKeyPressedRightAfterOpeningAnswersNothing) {
     auto screen = open_oregon_question();
-    QWidget* focused = screen->focusWidget();
-    ASSERT_NE(focused, nullptr);
-    for (int i = 0; i < 50; ++i) {
-        EXPECT_NE(focused, screen->answer_button(i)) << i;
-    }
-    QTest::keyClick(focused, Qt::Key_Space);
-    QTest::keyClick(focused, Qt::Key_Return);
+    QApplication::setActiveWindow(screen.get());
+    ASSERT_EQ(QApplication::focusWidget(), screen->answer_button(0));
+    // The key that went on from the last question, pressed once too often, answers nothing.
+    QTest::keyClick(screen->answer_button(0), Qt::Key_Space);
+    QTest::keyClick(screen->answer_button(0), Qt::Key_Return);
     EXPECT_TRUE(screen->answer_button(0)->isVisible());
     EXPECT_FALSE(child<QLabel>(screen.get(), "correct_answer_label")->isVisible());
+    EXPECT_FALSE(child<QLabel>(screen.get(), "incorrect_answer_label")->isVisible());
+    // A moment later Space answers.
+    fakes.clock.advance(IqTestScreen::answer_key_guard_seconds + 0.05);
+    QTest::keyClick(screen->answer_button(0), Qt::Key_Space);
+    EXPECT_TRUE(child<QLabel>(screen.get(), "correct_answer_label")->isVisible());
+    QApplication::setActiveWindow(nullptr);
+}
+
+TEST_F(IqTestScreenTest, AStateReachedByItsLettersAnswersAtOnce) {
+    auto screen = open_oregon_question();
+    QApplication::setActiveWindow(screen.get());
+    // Arrows and letters work at once, and a state reached by them is answered at once.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), screen->answer_button(1));
+    QTest::keyClicks(QApplication::focusWidget(), "oreg");
+    ASSERT_EQ(QApplication::focusWidget(), screen->answer_button(oregon_button));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(child<QLabel>(screen.get(), "reward")->isVisible());
+    QApplication::setActiveWindow(nullptr);
 }
 
 TEST_F(IqTestScreenTest, AWrongClickShowsBothLinesTheEssayAndContinue) {
@@ -412,6 +430,7 @@ TEST_F(IqTestScreenTest, TheAnnouncerSaysTheQuestionOnceAndARightAnswersScore) {
         });
     screen->answer_button(oregon_button)->setFocus(Qt::TabFocusReason);
     answers_focused = 0;
+    fakes.clock.advance(1); // past the moment the answer keys wait after opening
     QTest::keyClick(screen->answer_button(oregon_button), Qt::Key_Space);
     QObject::disconnect(counter);
     EXPECT_EQ(answers_focused, 0);

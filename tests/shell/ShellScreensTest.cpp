@@ -219,6 +219,43 @@ TEST_F(ShellScreenTest, EscapeLeavesTheHelpAsOkDoesEvenFromItsTextBox) {
     EXPECT_EQ(fakes.sound.played, std::vector<std::string>{"Musica.wav"});
 }
 
+TEST_F(ShellScreenTest, TheHelpTextIsReadNotTypedIntoAndTabLeavesItForPrintAndOk) {
+    HelpScreen help(context);
+    help.show();
+    QApplication::setActiveWindow(&help);
+    auto* text = help.findChild<QPlainTextEdit*>("explanation_0");
+    const QString before = text->toPlainText();
+    text->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(text, "abc");
+    QTest::keyClick(text, Qt::Key_Backspace);
+    QTest::keyClick(text, Qt::Key_Delete);
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(text->toPlainText(), before);
+    // The text still selects and copies by keys.
+    QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_End, Qt::ShiftModifier);
+    const QString selected = text->textCursor().selectedText();
+    EXPECT_FALSE(selected.isEmpty());
+    EXPECT_TRUE(before.startsWith(selected)) << selected.toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), help.findChild<QPushButton*>("Command2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), help.findChild<QPushButton*>("ok_button"));
+    EXPECT_EQ(text->toPlainText(), before);
+    QApplication::setActiveWindow(nullptr);
+}
+
+TEST_F(ShellScreenTest, FOneOnTheWelcomeScreenOpensTheInstructions) {
+    WelcomeScreen welcome(context);
+    welcome.show();
+    QApplication::setActiveWindow(&welcome);
+    context.state.help_topic = 2;
+    QTest::keyClick(&welcome, Qt::Key_F1);
+    EXPECT_EQ(context.state.help_topic, 0);
+    EXPECT_EQ(navigator.opened.back(), ScreenId::Help);
+    QApplication::setActiveWindow(nullptr);
+}
+
 TEST_F(ShellScreenTest, HelpOkPlaysItsSoundAndCloses) {
     HelpScreen help(context);
     help.show();

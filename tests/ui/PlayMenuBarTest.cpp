@@ -2,6 +2,7 @@
 
 #include "support/Fakes.h"
 #include "support/RecordingNavigator.h"
+#include "ui/PlayMenus.h"
 #include "ui/ScreenContext.h"
 
 #include <QAction>
@@ -256,6 +257,32 @@ TEST_F(MenuBarTest, HelpEntriesCloseTheOpenHelpAndSetTheTopic) {
                                kind == ScreenId::Study;
             EXPECT_EQ(context.state.switching_screens, marks);
         }
+    }
+}
+
+TEST_F(MenuBarTest, FOneOpensTheHelpTopicOfTheScreenAsItsEntryDoes) {
+    const struct {
+        ScreenId kind;
+        int topic;
+    } cases[] = {{ScreenId::ThreeObject, 0},
+                 {ScreenId::SixObject, 0},
+                 {ScreenId::Study, 0},
+                 {ScreenId::IqTest, 3},
+                 {ScreenId::ScoreSummary, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        MenuScreen& s = open_screen(c.kind);
+        QApplication::setActiveWindow(&s);
+        context.state.switching_screens = false;
+        context.state.help_topic = -1;
+        navigator.opened.clear();
+        navigator.help_closed = 0;
+        QTest::keyClick(&s, Qt::Key_F1);
+        EXPECT_EQ(context.state.help_topic, c.topic);
+        EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::Help});
+        EXPECT_EQ(navigator.help_closed, 1);
+        EXPECT_EQ(context.state.switching_screens, help_marks_switching(c.kind));
+        QApplication::setActiveWindow(nullptr);
     }
 }
 
