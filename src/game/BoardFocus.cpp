@@ -31,6 +31,28 @@ bool BoardFocus::on_board(int index) const {
     return w_.card_focus[index]->isVisibleTo(board_);
 }
 
+void BoardFocus::focus_first() {
+    CardFocus* first = nullptr;
+    for (CardFocus* focus : w_.card_focus) {
+        if (!focus->isVisibleTo(board_)) {
+            continue;
+        }
+        const QPoint c = focus->geometry().center();
+        if (first == nullptr) {
+            first = focus;
+            continue;
+        }
+        const QPoint f = first->geometry().center();
+        const bool same_row = std::abs(c.y() - f.y()) <= first->height() / 2;
+        if (same_row ? c.x() < f.x() : c.y() < f.y()) {
+            first = focus;
+        }
+    }
+    if (first != nullptr) {
+        first->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void BoardFocus::focus_nearest(const QPoint& was) {
     CardFocus* nearest = nullptr;
     int best = 0;
@@ -90,7 +112,9 @@ void BoardFocus::apply(const GameView& v, QStringList& speech) {
             continue;
         }
         QRect frame = to_rect(card.card_border_shape.rect);
-        if (card.selection_frame.rect.width > 0) {
+        // The zany answers reuse board cards whose selection frames still stand where the
+        // round left them; their outline follows their own card frame alone.
+        if (card.selection_frame.rect.width > 0 && !zany) {
             frame = frame.united(to_rect(card.selection_frame.rect));
         }
         if (frame.isEmpty()) {

@@ -34,6 +34,8 @@ public:
     QPoint centre(int index) const;
     // Whether card `index` still has a focus stop on the board.
     bool on_board(int index) const;
+    // The first card in reading order takes the focus.
+    void focus_first();
     // The card nearest to `was` takes the focus, after the focused card left the board.
     void focus_nearest(const QPoint& was);
 

@@ -1,9 +1,11 @@
 #include "CardFocus.h"
 
+#include "ui/FocusFrameStyle.h"
 #include "ui/WindowScale.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -12,6 +14,21 @@ namespace tallaroo {
 namespace {
 
 bool keyboard_used = false;
+
+// Whether the player is using the keyboard, from the last key or mouse press anywhere in the
+// program: a screen that a key opened shows the outline from its first frame.
+class InputWatcher : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            keyboard_used = true;
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            keyboard_used = false;
+        }
+        return false;
+    }
+};
 
 // A card reads as a button that can be pressed, like the buttons beside it.
 class CardFocusAccessible : public QAccessibleWidget {
@@ -43,6 +60,8 @@ QAccessibleInterface* card_focus_accessible(const QString& class_name, QObject* 
 CardFocus::CardFocus(QWidget* parent) : QWidget(parent) {
     static const bool installed = [] {
         QAccessible::installFactory(card_focus_accessible);
+        QCoreApplication::instance()->installEventFilter(
+            new InputWatcher(QCoreApplication::instance()));
         return true;
     }();
     (void)installed;
@@ -76,12 +95,9 @@ void CardFocus::paintEvent(QPaintEvent*) {
     if (!outline_shown()) {
         return;
     }
+    // The program's focus mark, in the band just outside the card's frame.
     QPainter painter(this);
-    const int width = std::max(1, scaled(outline_width, scale_of(this)));
-    QPen pen(Qt::black, width, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin);
-    painter.setPen(pen);
-    const int half = width / 2;
-    painter.drawRect(rect().adjusted(half, half, -half - 1, -half - 1));
+    FocusFrameStyle::draw_focus_frame(&painter, rect(), this);
 }
 
 void CardFocus::keyPressEvent(QKeyEvent* event) {

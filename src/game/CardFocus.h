@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/FocusFrameStyle.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -7,15 +9,16 @@ namespace tallaroo {
 
 // The keyboard's way onto one card of the board: a focus stop laid over the card that the
 // mouse passes through. Enter or Space acts as a click on the card; the arrow keys move to the
-// nearest card that way. While it has the focus and the keyboard is in use it draws a thick
-// dashed outline just outside the card's frame, leaving the frame's own colours and widths as
-// they are. Screen readers see it as a button named by the card's text.
+// nearest card that way. While it has the focus and the keyboard is in use it draws the
+// program's focus mark (FocusFrameStyle) just outside the card's frame, leaving the frame's own
+// colours and widths as they are. Screen readers see it as a button named by the card's text.
 class CardFocus : public QWidget {
     Q_OBJECT
 public:
-    // How far the outline stands outside the card's frame, and its width.
-    static constexpr int outline_gap = 2;
-    static constexpr int outline_width = 3;
+    // How far the outline stands outside the card's frame, and its width: the mark's two
+    // rings, with one pixel left clear between them and the frame.
+    static constexpr int outline_gap = 1;
+    static constexpr int outline_width = 2 * FocusFrameStyle::ring_design_width;
 
     explicit CardFocus(QWidget* parent);
 

@@ -100,6 +100,10 @@ void GameScreenWindow::run_opening_steps() {
     model_.open_round();
     menu_bar_->update_check_marks();
     render();
+    // A round the keyboard opened starts with its first card marked.
+    if (CardFocus::keyboard_in_use()) {
+        focus_->focus_first();
+    }
     adjustSize();
     centre_on_screen(this);
     timer1_.start();

@@ -1,5 +1,6 @@
 #include "Widgets.h"
 
+#include "FocusFrameStyle.h"
 #include "WindowScale.h"
 #include "platform/ContentFiles.h"
 
@@ -101,6 +102,8 @@ QFont default_interface_font() {
 }
 
 void apply_interface_fonts() {
+    // The style first: setting one resets the fonts of the classes below.
+    install_focus_frame_style();
     QApplication::setFont(default_interface_font());
     const QFont larger = make_font(QStringLiteral("Arial"), 9);
     QApplication::setFont(larger, "QMenuBar");

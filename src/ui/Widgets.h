@@ -37,8 +37,8 @@ QFont make_font(const QString& face, double points, bool bold = false, bool ital
 // The interface font of the whole program; chosen so that "test font length" measures at
 // most 70 device pixels on a standard 96 dpi display and more at 120 dpi.
 QFont default_interface_font();
-// Sets the program's fonts: the interface font everywhere, a little larger in menus and
-// message boxes, which read better so.
+// Sets the program's style and fonts: the focus mark of FocusFrameStyle on every control, the
+// interface font everywhere, a little larger in menus and message boxes, which read better so.
 void apply_interface_fonts();
 
 // Every screen's place: centred, then 200 twips higher.

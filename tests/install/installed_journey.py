@@ -66,8 +66,10 @@ class InstalledJourney(unittest.TestCase):
             for number in range(1, 21):
                 window = stack.window(IQ_WINDOW)
                 stack.find(window, name=f"Q {number} of 20")
-                # Each question opens with the keyboard on no answer; Tab reaches the first state.
-                stack.key("Tab")
+                # Each question opens with the keyboard on its first answer; Down goes to the
+                # next state, and Space answers.
+                stack.wait_focus("Alabama")
+                stack.key("Down")
                 answer = stack.focused()
                 self.assertEqual(answer.get_role_name(), "push button")
                 stack.key("space")

@@ -3,6 +3,7 @@
 // score comes out exactly as with the mouse.
 #include "GameScreenTestSupport.h"
 #include "game/CardFocus.h"
+#include "game/GameRenderer.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -401,6 +402,58 @@ TEST_F(GameScreenKeyboard, TheNextRoundStartsWithTheFocusOnItsFirstCard) {
     EXPECT_EQ(focused(), first) << "the first card in reading order";
     press(Qt::Key_Space);
     EXPECT_EQ(first->accessibleDescription(), QStringLiteral("picked"));
+}
+
+TEST_F(GameScreenKeyboard, EachZanyAnswersOutlineHugsItsOwnCard) {
+    for (const int level : {1, 2, 4}) {
+        SCOPED_TRACE(level);
+        start_game(level);
+        activate();
+        play_perfect_round();
+        std::vector<QRect> stops;
+        for (int k = 4; k <= 6; ++k) {
+            CardFocus* focus = card_focus(k);
+            ASSERT_TRUE(focus->isVisible()) << k;
+            const QRect card = to_rect(view().cards[k].card_border_shape.rect);
+            const int out = CardFocus::outline_gap + CardFocus::outline_width;
+            EXPECT_EQ(focus->geometry(), card.adjusted(-out, -out, out, out)) << k;
+            for (const QRect& other : stops) {
+                EXPECT_FALSE(focus->geometry().intersects(other)) << k;
+            }
+            stops.push_back(focus->geometry());
+        }
+        state().switching_screens = true;
+        screen().close();
+        flush_deletes();
+    }
+}
+
+TEST_F(GameScreenKeyboard, ARoundTheKeyboardOpenedShowsItsFirstCardMarkedAtOnce) {
+    CardFocus::set_keyboard_in_use(true);
+    start_game(1);
+    activate();
+    auto* focus = qobject_cast<CardFocus*>(focused());
+    ASSERT_NE(focus, nullptr) << "the keyboard starts on a card";
+    EXPECT_TRUE(focus->outline_shown());
+    // The first in reading order: no shown card stands above it, or left of it in its row.
+    for (int i = 0; i < 2 * n(); ++i) {
+        const QPoint c = card_focus(i)->geometry().center();
+        const QPoint f = focus->geometry().center();
+        if (std::abs(c.y() - f.y()) <= focus->height() / 2) {
+            EXPECT_GE(c.x(), f.x()) << i;
+        } else {
+            EXPECT_GT(c.y(), f.y()) << i;
+        }
+    }
+}
+
+TEST_F(GameScreenKeyboard, ARoundTheMouseOpenedMarksNothing) {
+    CardFocus::set_keyboard_in_use(false);
+    start_game(1);
+    activate();
+    for (int i = 0; i < 2 * n(); ++i) {
+        EXPECT_FALSE(card_focus(i)->outline_shown()) << i;
+    }
 }
 
 TEST_F(GameScreenKeyboard, TheFocusOutlineShowsOnlyForTheKeyboardAndLeavesTheFramesAlone) {
