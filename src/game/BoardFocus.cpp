@@ -7,6 +7,7 @@
 #include "content/EssayReader.h"
 #include "state/GameState.h"
 #include "ui/Widgets.h"
+#include "ui/WindowScale.h"
 
 #include <QPushButton>
 #include <algorithm>
@@ -102,6 +103,12 @@ void BoardFocus::apply(const GameView& v, QStringList& speech) {
                          stage != RoundStage::Finished;
     // The zany answers keep their states' names after the answer too.
     const bool zany = stage == RoundStage::ZanyAsked || stage == RoundStage::ZanyAnswered;
+    // The view's rectangles are the board's design; its widgets stand at the window's factor.
+    const double factor = scale_of(board_);
+    const auto at_factor = [factor](const Rect& r) {
+        return factor == 1.0 ? to_rect(r)
+                             : scaled(QRectF(r.left, r.top, r.width, r.height), factor);
+    };
     std::vector<CardFocus*> shown;
     for (int i = 0; i < 12; ++i) {
         const CardView& card = v.cards[i];
@@ -111,11 +118,11 @@ void BoardFocus::apply(const GameView& v, QStringList& speech) {
             set_visible(focus, false);
             continue;
         }
-        QRect frame = to_rect(card.card_border_shape.rect);
+        QRect frame = at_factor(card.card_border_shape.rect);
         // The zany answers reuse board cards whose selection frames still stand where the
         // round left them; their outline follows their own card frame alone.
         if (card.selection_frame.rect.width > 0 && !zany) {
-            frame = frame.united(to_rect(card.selection_frame.rect));
+            frame = frame.united(at_factor(card.selection_frame.rect));
         }
         if (frame.isEmpty()) {
             frame = card.image.visible ? w_.cards[i].image->geometry()

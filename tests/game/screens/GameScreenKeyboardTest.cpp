@@ -3,7 +3,6 @@
 // score comes out exactly as with the mouse.
 #include "GameScreenTestSupport.h"
 #include "game/CardFocus.h"
-#include "game/GameRenderer.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -414,9 +413,12 @@ TEST_F(GameScreenKeyboard, EachZanyAnswersOutlineHugsItsOwnCard) {
         for (int k = 4; k <= 6; ++k) {
             CardFocus* focus = card_focus(k);
             ASSERT_TRUE(focus->isVisible()) << k;
-            const QRect card = to_rect(view().cards[k].card_border_shape.rect);
-            const int out = CardFocus::outline_gap + CardFocus::outline_width;
-            EXPECT_EQ(focus->geometry(), card.adjusted(-out, -out, out, out)) << k;
+            // Round its own card and picture, a little larger, at any window factor.
+            const QRect card = control(indexed("card_border_shape", k))->geometry();
+            EXPECT_TRUE(focus->geometry().contains(card)) << k;
+            EXPECT_TRUE(focus->geometry().contains(control(indexed("Image1", k))->geometry())) << k;
+            EXPECT_LT(focus->width(), card.width() + card.width() / 5) << k;
+            EXPECT_LT(focus->height(), card.height() + card.height() / 5) << k;
             for (const QRect& other : stops) {
                 EXPECT_FALSE(focus->geometry().intersects(other)) << k;
             }
