@@ -166,6 +166,7 @@ int run_class_report(int argc, char** argv, const tallaroo::CommandLine& command
     QApplication::setApplicationVersion(QString::fromLatin1(build_info::version));
     QGuiApplication::setDesktopFileName(QString::fromStdString(report_id));
     QApplication::setWindowIcon(program_icon(report_id));
+    apply_interface_fonts();
     install_accessibility();
     QtMessageBoxes messages;
     if (!play.ok()) {

@@ -8,6 +8,7 @@
 #include "scores/HistoryRewrite.h"
 #include "scores/SignIn.h"
 #include "ui/Accessibility.h"
+#include "ui/FocusFrameStyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -211,9 +212,7 @@ void ReportChartView::paintEvent(QPaintEvent*) {
         painter.drawText(area, Qt::AlignCenter, accessibleDescription());
     }
     if (hasFocus()) {
-        QPen pen(palette().highlight().color(), 2);
-        painter.setPen(pen);
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        FocusFrameStyle::draw_focus_frame(&painter, rect(), this);
     }
 }
 
@@ -266,6 +265,7 @@ ReportWindow::ReportWindow(ReportServices services, std::string history_file, QW
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setAlternatingRowColors(true);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setTabKeyNavigation(false);
     table_->installEventFilter(this);
