@@ -10,7 +10,7 @@ packages=(
   qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core fontconfig
-  xvfb x11-utils xauth openbox
+  xvfb x11-utils x11-xserver-utils xauth openbox
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0 xdotool
   poppler-utils
   e2fsprogs mount

@@ -206,6 +206,11 @@ public:
         if (was_full || moved_by_zoom_) {
             centre_on_screen(window_);
         }
+        if (was_full) {
+            // Back from full screen the frame comes back a moment later, and with it the
+            // window's true size on the screen.
+            QTimer::singleShot(300, this, [this] { check_frame(true); });
+        }
         window_->update();
     }
 
@@ -265,9 +270,12 @@ protected:
     }
 
 private:
-    void check_frame() {
+    void check_frame(bool recentre = false) {
         if (full_screen_ || !window_->isVisible()) {
             return;
+        }
+        if (recentre) {
+            centre_on_screen(window_);
         }
         const QRect inner = window_->geometry();
         const QRect outer = window_->frameGeometry();
