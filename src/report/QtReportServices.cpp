@@ -43,4 +43,13 @@ std::optional<QString> QtReportDialogs::new_name(QWidget* parent, const QString&
     return name;
 }
 
+std::optional<QString> QtReportDialogs::folder(QWidget* parent, const QString& caption,
+                                               const QString& start) {
+    const QString chosen = QFileDialog::getExistingDirectory(parent, caption, start);
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    return chosen;
+}
+
 } // namespace tallaroo

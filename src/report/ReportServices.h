@@ -33,6 +33,9 @@ public:
     // A new name for a pupil, or nothing when the teacher cancels.
     virtual std::optional<QString> new_name(QWidget* parent, const QString& caption,
                                             const QString& label, const QString& current) = 0;
+    // A folder (a class's play folder), or nothing when the teacher cancels.
+    virtual std::optional<QString> folder(QWidget* parent, const QString& caption,
+                                          const QString& start) = 0;
 };
 
 struct ReportServices {
@@ -55,6 +58,8 @@ public:
                                           const QString& suggested, const QString& filter) override;
     std::optional<QString> new_name(QWidget* parent, const QString& caption, const QString& label,
                                     const QString& current) override;
+    std::optional<QString> folder(QWidget* parent, const QString& caption,
+                                  const QString& start) override;
 };
 
 } // namespace tallaroo

@@ -229,6 +229,8 @@ ReportWindow::ReportWindow(ReportServices services, std::string history_file, QW
     history_label_->setWordWrap(true);
     history_label_->setTextFormat(Qt::PlainText);
     history_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Made in the order the keyboard goes through them, top to bottom.
+    auto* open = new_button(QStringLiteral("&Open folder..."), "open_folder_command", this);
     left_out_label_ = new QLabel(this);
     left_out_label_->setObjectName(QStringLiteral("left_out_label"));
     left_out_label_->setWordWrap(true);
@@ -287,7 +289,10 @@ ReportWindow::ReportWindow(ReportServices services, std::string history_file, QW
     announce_changes(status);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(history_label_);
+    auto* history_row = new QHBoxLayout;
+    history_row->addWidget(history_label_, 1);
+    history_row->addWidget(open);
+    layout->addLayout(history_row);
     auto* left_out_row = new QHBoxLayout;
     left_out_row->addWidget(left_out_label_, 1);
     left_out_row->addWidget(left_out_button_);
@@ -335,6 +340,7 @@ ReportWindow::ReportWindow(ReportServices services, std::string history_file, QW
     connect(model_, &PupilTableModel::chosen_changed, this, &ReportWindow::refresh_charts);
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ReportWindow::refresh_charts);
+    connect(open, &QPushButton::clicked, this, &ReportWindow::open_folder);
     connect(print, &QPushButton::clicked, this, &ReportWindow::print_report);
     connect(pdf, &QPushButton::clicked, this, &ReportWindow::save_pdf);
     connect(csv, &QPushButton::clicked, this, &ReportWindow::save_csv);
@@ -659,6 +665,21 @@ void ReportWindow::remove_pupil() {
     reload();
     status_(QStringLiteral("%1 is removed; the old file is kept as %2.")
                 .arg(quoted(name), QString::fromLocal8Bit(result.backup_file.c_str())));
+}
+
+void ReportWindow::open_folder() {
+    const QString current = QFileInfo(QString::fromLocal8Bit(history_file_.c_str())).absolutePath();
+    const auto chosen = services_.dialogs.folder(
+        this, QStringLiteral("Open the Score History of a Folder"), current);
+    if (!chosen) {
+        return;
+    }
+    history_file_ =
+        QFile::encodeName(QDir(*chosen).filePath(QString::fromLatin1(history_file_name)))
+            .toStdString();
+    reload();
+    choose_current_row({});
+    refresh_charts();
 }
 
 void ReportWindow::show_left_out() {

@@ -88,6 +88,8 @@ public:
     void rename_pupil();
     void remove_pupil();
     void show_left_out();
+    // Shows the report of another folder's history (a class's shared play folder).
+    void open_folder();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

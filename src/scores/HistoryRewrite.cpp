@@ -223,6 +223,9 @@ RewriteResult rewrite_history(const std::string& file_name,
             rewritten += line;
             continue;
         }
+        if (!record_is_usable(record)) {
+            ++result.set_apart_count;
+        }
         const std::size_t name_at =
             static_cast<std::size_t>(record.name.data() - parsed_line.data());
         const std::string_view name = line.substr(name_at, record.name.size());
@@ -249,7 +252,7 @@ RewriteResult rewrite_history(const std::string& file_name,
         }
         rewritten += line;
     }
-    if (result.unread_count > 0) {
+    if (result.unread_count > 0 || result.set_apart_count > 0) {
         result.status = RewriteStatus::Unreadable;
         return result;
     }
@@ -298,10 +301,18 @@ std::string rewrite_failure_message(const RewriteResult& result, const std::stri
         why = describe(result.read_status);
         break;
     case RewriteStatus::Unreadable:
-        why = std::to_string(result.unread_count) +
-              (result.unread_count == 1 ? " line" : " lines") +
-              " of it could not be read, and Tallaroo never rewrites a file it cannot read whole. "
-              "Mend or remove those lines in a text editor first";
+        if (result.unread_count > 0) {
+            why = std::to_string(result.unread_count) +
+                  (result.unread_count == 1 ? " line" : " lines") + " of it could not be read";
+        }
+        if (result.set_apart_count > 0) {
+            why += why.empty() ? "" : " and ";
+            why += std::to_string(result.set_apart_count) +
+                   (result.set_apart_count == 1 ? " record in it has" : " records in it have") +
+                   " a level or subject the game does not have";
+        }
+        why += ", and Tallaroo never rewrites a file it cannot read whole. Mend or remove those "
+               "lines in a text editor first";
         break;
     case RewriteStatus::Locked:
         why = "a pupil's game kept it busy too long; try again in a moment";

@@ -27,7 +27,8 @@ enum class RewriteStatus {
     NothingToChange, // no record has a name the change touches; the file is left alone
     NameRefused,     // the new name cannot be stored in the file
     CannotRead,      // missing, not a file, too large, or an error of the device
-    Unreadable,      // lines that hold no record: a file not understood whole is not rewritten
+    Unreadable,      // lines that hold no record, or records of a level or subject the game
+                     // does not have: a file not understood whole is not rewritten
     Locked,          // a pupil's game held the file too long
     NoLocks,         // the file system cannot lock, so a game saved meanwhile could be lost
     Untrusted,       // a link that another user put in the file's place
@@ -40,7 +41,8 @@ struct RewriteResult {
     RewriteStatus status = RewriteStatus::Rewritten;
     FileStatus read_status = FileStatus::Ok; // why, for CannotRead
     int error = 0;                           // errno of the failed call, 0 when none
-    std::size_t unread_count = 0;            // for Unreadable
+    std::size_t unread_count = 0;            // for Unreadable: lines that hold no record,
+    std::size_t set_apart_count = 0;         // and records the game cannot use
     std::size_t changed = 0;                 // records renamed or removed
     std::string backup_file;                 // the copy of the file as it was, when rewritten
     bool rewritten() const { return status == RewriteStatus::Rewritten; }

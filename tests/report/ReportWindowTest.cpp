@@ -57,6 +57,7 @@ class FakeReportDialogs : public ReportDialogs {
 public:
     std::deque<std::optional<QString>> files;
     std::deque<std::optional<QString>> names;
+    std::deque<std::optional<QString>> folders;
     QString suggested;
     std::optional<QString> save_file_name(QWidget*, const QString&, const QString& offered,
                                           const QString&) override {
@@ -64,6 +65,13 @@ public:
         auto answer = files.empty() ? std::nullopt : files.front();
         if (!files.empty()) {
             files.pop_front();
+        }
+        return answer;
+    }
+    std::optional<QString> folder(QWidget*, const QString&, const QString&) override {
+        auto answer = folders.empty() ? std::nullopt : folders.front();
+        if (!folders.empty()) {
+            folders.pop_front();
         }
         return answer;
     }
@@ -302,6 +310,26 @@ TEST(ReportWindow, NeverRewritesAHistoryItCannotReadWhole) {
     EXPECT_NE(f.messages.shown[1].text.find("1 line of it could not be read"), std::string::npos);
     EXPECT_EQ(f.folder.read("tallaroo.txt"), damaged);
     EXPECT_FALSE(fs::exists(f.folder.path() / "tallaroo.txt.bak-20261220"));
+}
+
+TEST(ReportWindow, OpensTheHistoryOfAClassFolderAndWorksOnIt) {
+    Fixture f;
+    fs::create_directory(f.folder.path() / "class 4B");
+    f.folder.write("class 4B/tallaroo.txt", "\"Zed\",\"09-01-2026\",5,0,118\r\n");
+    f.dialogs.folders = {std::nullopt,
+                         QString::fromStdString((f.folder.path() / "class 4B").string())};
+    f.click("open_folder_command"); // cancelled
+    EXPECT_EQ(f.window->report().pupils.size(), 4u);
+    f.click("open_folder_command");
+    ASSERT_EQ(f.window->report().pupils.size(), 1u);
+    EXPECT_TRUE(f.find<QLabel>("history_label")->text().contains("class 4B/tallaroo.txt"));
+    EXPECT_EQ(f.find<QWidget>("pupil_chart")->accessibleName(), "Scores of Zed, game by game");
+    // What follows works on that folder's history.
+    f.messages.answers = {MessageAnswer::Yes};
+    f.click("remove_command");
+    EXPECT_EQ(f.folder.read("class 4B/tallaroo.txt"), "");
+    EXPECT_TRUE(fs::exists(f.folder.path() / "class 4B/tallaroo.txt.bak-20261220"));
+    EXPECT_EQ(f.folder.read("tallaroo.txt"), class_history);
 }
 
 TEST(ReportWindow, AFolderWithoutHistoryOrWithAFolderInItsPlaceSaysSo) {

@@ -114,6 +114,9 @@ TEST(HistoryRewrite, LeavesTheFileAsItWasWhenItCannotOrNeedNotRewrite) {
     } cases[] = {
         {"a damaged line", history + "\r\n\"Dee\",\"99-99-2026\",1,0,5\r\n", rename_ada,
          RewriteStatus::Unreadable, "1 line of it could not be read"},
+        {"a record of a level the game does not have", history + "\r\n\"Dee\",\"09-01-2026\",9,0,5",
+         rename_ada, RewriteStatus::Unreadable,
+         "1 record in it has a level or subject the game does not have, and Tallaroo never"},
         {"a name the file cannot store", history,
          [](std::string_view) { return NameChange::rename_to("A\"da"); },
          RewriteStatus::NameRefused, "cannot store"},
