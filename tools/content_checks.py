@@ -466,6 +466,7 @@ NEIGHBOUR_CUE = re.compile(r"\bborder|\bneighbo|\btouches\b|\blies between\b|\bt
                            r"\bseparates it from\b|\bacross from\b|\bfacing\b|\bby land\b", re.I)
 COMPLETE_CUE = re.compile(r"^(?:Its (?:only )?neighbors(?: on land)? are|It borders)\b(?! (?:three|two|four) [A-Z])",
                           re.I)
+STATES_WORD = re.compile(r"\bstates\b", re.I)
 PARTIAL_CUE = re.compile(r"\binclud(?:e|es|ing)\b|\bamong\b", re.I)
 COUNT = re.compile(r"\b(?:touches|borders)\s+(?:only\s+|just\s+)?(%s|\d+)\s+(?:other\s+)?states?\b" % "|".join(NUMBER_WORDS),
                    re.I)
@@ -574,6 +575,12 @@ def check_neighbours(states, facts):
                 if claim.countries:
                     for country in sorted(own.all_countries - set(claim.countries)):
                         problems.append("the list reads as complete but leaves out %s" % country)
+                elif own.all_countries and not STATES_WORD.search(item.text):
+                    # "It borders Washington, Oregon ..." for Idaho reads as every neighbor; a list
+                    # that says it names states ("the states of", "six states") may leave Canada out.
+                    for country in sorted(own.all_countries):
+                        problems.append("the list reads as complete but leaves out %s "
+                                        "(name it, or say the list is of states)" % country)
             for problem in problems:
                 findings.append(Finding("neighbours", item, "*", problem))
             if problems:

@@ -19,7 +19,7 @@ import state_facts  # noqa: E402
 from test_content_checks import findings, state_with  # noqa: E402
 
 ARIZONA, INDIANA, IOWA, KANSAS, MASSACHUSETTS, MISSOURI, NEW_MEXICO, OREGON, PENNSYLVANIA, UTAH, VERMONT, \
-    WEST_VIRGINIA, DELAWARE, ILLINOIS = 8, 13, 11, 23, 7, 31, 27, 28, 44, 43, 47, 49, 4, 3
+    WEST_VIRGINIA, DELAWARE, ILLINOIS, IDAHO = 8, 13, 11, 23, 7, 31, 27, 28, 44, 43, 47, 49, 4, 3, 30
 
 
 def table_lines(number, clues, check, zany=None):
@@ -54,6 +54,12 @@ class Neighbours(unittest.TestCase):
             ("a river named like a state is no state", INDIANA, "The Ohio separates it from Kentucky", []),
             ("the only state with one neighbour", 6, "It is the only state that borders just one other state", []),
             ("a complete list with the country", 18, "It borders Oregon, Nevada, Arizona and Mexico", []),
+            ("a complete list of states that leaves its country out", IDAHO,
+             "It borders Washington, Oregon, Nevada, Utah, Wyoming and Montana", ["leaves out Canada"]),
+            ("a list said to be of states", IDAHO, "It borders six states: Washington, Oregon, Nevada, Utah, Wyoming and Montana",
+             []),
+            ("a list of the states of", IDAHO, "It borders the states of Washington, Oregon, Nevada, Utah, Wyoming and Montana",
+             []),
         ]
         for title, number, text, wanted in cases:
             with self.subTest(title):
