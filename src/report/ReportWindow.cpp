@@ -231,6 +231,9 @@ ReportWindow::ReportWindow(ReportServices services, std::string history_file, QW
     history_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Made in the order the keyboard goes through them, top to bottom.
     auto* open = new_button(QStringLiteral("&Open folder..."), "open_folder_command", this);
+    auto* read_again = new_button(QStringLiteral("Read a&gain"), "reload_command", this);
+    read_again->setToolTip(QStringLiteral("Reads the score history again, with the games saved "
+                                          "since (F5)"));
     left_out_label_ = new QLabel(this);
     left_out_label_->setObjectName(QStringLiteral("left_out_label"));
     left_out_label_->setWordWrap(true);
@@ -291,6 +294,7 @@ ReportWindow::ReportWindow(ReportServices services, std::string history_file, QW
     auto* layout = new QVBoxLayout(this);
     auto* history_row = new QHBoxLayout;
     history_row->addWidget(history_label_, 1);
+    history_row->addWidget(read_again);
     history_row->addWidget(open);
     layout->addLayout(history_row);
     auto* left_out_row = new QHBoxLayout;
@@ -341,6 +345,9 @@ ReportWindow::ReportWindow(ReportServices services, std::string history_file, QW
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ReportWindow::refresh_charts);
     connect(open, &QPushButton::clicked, this, &ReportWindow::open_folder);
+    connect(read_again, &QPushButton::clicked, this, &ReportWindow::reload);
+    auto* reload_key = new QShortcut(QKeySequence::Refresh, this);
+    connect(reload_key, &QShortcut::activated, this, &ReportWindow::reload);
     connect(print, &QPushButton::clicked, this, &ReportWindow::print_report);
     connect(pdf, &QPushButton::clicked, this, &ReportWindow::save_pdf);
     connect(csv, &QPushButton::clicked, this, &ReportWindow::save_csv);

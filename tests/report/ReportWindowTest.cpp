@@ -324,10 +324,16 @@ TEST(ReportWindow, OpensTheHistoryOfAClassFolderAndWorksOnIt) {
     ASSERT_EQ(f.window->report().pupils.size(), 1u);
     EXPECT_TRUE(f.find<QLabel>("history_label")->text().contains("class 4B/tallaroo.txt"));
     EXPECT_EQ(f.find<QWidget>("pupil_chart")->accessibleName(), "Scores of Zed, game by game");
+    // Pupils play on while the report is open: reading again shows their games.
+    ASSERT_TRUE(append_record("Yan", 1, 0, 90, f.clock.date,
+                              (f.folder.path() / "class 4B/tallaroo.txt").string()));
+    f.click("reload_command");
+    EXPECT_EQ(f.window->report().pupils.size(), 2u);
+    EXPECT_EQ(f.window->current_pupil()->name, "Zed"); // the row stays where it was
     // What follows works on that folder's history.
     f.messages.answers = {MessageAnswer::Yes};
     f.click("remove_command");
-    EXPECT_EQ(f.folder.read("class 4B/tallaroo.txt"), "");
+    EXPECT_EQ(f.folder.read("class 4B/tallaroo.txt"), "\"Yan\",\"12-20-2026\",1,0,90\r\n");
     EXPECT_TRUE(fs::exists(f.folder.path() / "class 4B/tallaroo.txt.bak-20261220"));
     EXPECT_EQ(f.folder.read("tallaroo.txt"), class_history);
 }
