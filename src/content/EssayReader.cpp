@@ -27,9 +27,17 @@ int picture_state_number(std::string_view file_name) {
 }
 
 std::string read_essay_text(int state_number) {
-    // An essay that cannot be read, or is far past any essay's size, shows nothing.
-    const FileBytes file = read_content_file(essay_file_name(state_number), essay_size_limit);
-    return file.ok() ? file.text() : std::string();
+    const std::string name = essay_file_name(state_number);
+    const FileBytes file = read_content_file(name, essay_size_limit);
+    if (file.ok() && !file.bytes().empty()) {
+        return file.text();
+    }
+    // A blank panel would look like a fault of the screen: say what is wrong, and name the
+    // file for whoever looks after the content.
+    return "This essay cannot be shown: the file " + name +
+           (file.ok() ? std::string(" is empty")
+                      : " could not be read: " + describe(file.status())) +
+           ".\r\n";
 }
 
 std::vector<std::string> split_paragraphs(std::string_view text) {

@@ -13,8 +13,8 @@ std::string small_picture_name(int state_number); // "7_srd.bmp"
 int picture_state_number(std::string_view file_name);
 inline constexpr const char* sign_in_background_name = "capital4.bmp";
 
-// The whole essay file of a state; empty when it is missing, unreadable, not a file, or
-// larger than essay_size_limit.
+// The whole essay file of a state. When it is missing, empty, unreadable, not a file, or
+// larger than essay_size_limit, a one-paragraph text that says so and names the file.
 std::string read_essay_text(int state_number);
 
 // Paragraph texts 1..n (element 0 is paragraph 1), without CR or LF.

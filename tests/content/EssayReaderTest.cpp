@@ -18,17 +18,31 @@ TEST(EssayFiles, AreNamedByStateNumber) {
     EXPECT_EQ(essay_file_name(7), "states7.txt");
 }
 
-TEST(EssayFiles, AnEssayThatCannotBeReadShowsNothing) {
+// A panel left blank once said nothing of what was wrong.
+TEST(EssayFiles, AnEssayThatCannotBeReadSaysWhyAndNamesItsFile) {
     testing::TempFolder folder;
-    EXPECT_EQ(read_essay_text(3), "");
     folder.write("states3.txt", "Some text\r\n");
     EXPECT_EQ(read_essay_text(3), "Some text\r\n");
     // A folder in its place, and a file past any essay's size (which once froze the study
     // page for seconds).
     std::filesystem::create_directory(folder.path() / "states4.txt");
-    EXPECT_EQ(read_essay_text(4), "");
     folder.write("states5.txt", std::string(essay_size_limit + 1, 'x'));
-    EXPECT_EQ(read_essay_text(5), "");
+    folder.write("states7.txt", "");
+    const struct {
+        int state;
+        const char* says;
+    } cases[] = {
+        {2, "This essay cannot be shown: the file states2.txt could not be read: it is missing."},
+        {4, "This essay cannot be shown: the file states4.txt could not be read: it is a folder"},
+        {5, "This essay cannot be shown: the file states5.txt could not be read: it is far "
+            "larger"},
+        {7, "This essay cannot be shown: the file states7.txt is empty."},
+    };
+    for (const auto& c : cases) {
+        const std::string text = read_essay_text(c.state);
+        EXPECT_EQ(text.rfind(c.says, 0), 0u) << text;
+        EXPECT_EQ(split_paragraphs(text).size(), 1u) << text;
+    }
     folder.write("states6.txt", std::string(essay_size_limit, 'x'));
     EXPECT_EQ(read_essay_text(6).size(), essay_size_limit);
 }

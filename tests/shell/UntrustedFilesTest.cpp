@@ -404,7 +404,12 @@ TEST_F(UntrustedFiles, ABrokenEssayOrPictureLeavesTheStudyPageShowingWhatItCan) 
             const bool shows_picture = !picture->pixmap().isNull();
             const bool readable = fault == Fault::Truncated || fault == Fault::Random;
             if (essay_bad) {
-                EXPECT_EQ(shows_text, readable) << name_of(fault);
+                // What cannot be read is said in the panel, never left blank.
+                EXPECT_TRUE(shows_text) << name_of(fault);
+                const QString text = essay->toPlainText();
+                EXPECT_EQ(text.contains("This essay cannot be shown: the file states2.txt"),
+                          !readable)
+                    << name_of(fault) << ": " << text.toStdString();
                 EXPECT_TRUE(shows_picture) << name_of(fault);
             } else {
                 EXPECT_TRUE(shows_text) << name_of(fault);

@@ -247,11 +247,13 @@ TEST_F(StudyScreenTest, ClosingTheWindowAsksTheQuitQuestion) {
     EXPECT_EQ(fakes.messages.shown[0].title, "Quit?");
 }
 
-TEST_F(StudyScreenTest, AMissingEssayAndPictureLeaveThePageEmptyButUsable) {
+TEST_F(StudyScreenTest, AMissingEssayAndPictureLeaveThePageUsableAndSayWhatIsMissing) {
     context.state.rounds_played = 9;
     auto screen = open_screen();
     EXPECT_EQ(child<QLabel>(screen.get(), "capsule_title_0")->text(), "ARKANSAS");
-    EXPECT_TRUE(child<RichTextBox>(screen.get(), "fact_list_rich")->view_text().empty());
+    const std::string shown = child<RichTextBox>(screen.get(), "fact_list_rich")->view_text();
+    EXPECT_NE(shown.find("This essay cannot be shown: the file states"), std::string::npos)
+        << shown;
     click(button(screen.get(), "Print_essay_command"));
     ASSERT_EQ(fakes.printer.jobs.size(), 1u);
     EXPECT_EQ(fakes.printer.jobs[0].title, "ARKANSAS");
