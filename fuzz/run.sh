@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang and runs each on its seed corpus.
-#   fuzz/run.sh                      every target for 15 s (the CI step: 60 s in all)
+#   fuzz/run.sh                      every target for 15 s (the CI step: 75 s in all)
 #   fuzz/run.sh --seconds 600        every target for 10 minutes
 #   fuzz/run.sh --runs 1000000 history   one target for a million executions
 # Corpora grow in build/fuzz/corpus/<target>; findings land in build/fuzz/findings.
@@ -15,7 +15,14 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -gt 0 ] || targets=(catalogue essay history wav)
+known=(catalogue essay history sign_in wav)
+[ ${#targets[@]} -gt 0 ] || targets=("${known[@]}")
+for t in "${targets[@]}"; do
+  if [[ " ${known[*]} " != *" $t "* ]]; then
+    echo "fuzz: no target named $t (the targets: ${known[*]})" >&2
+    exit 2
+  fi
+done
 
 build="$here/build/fuzz"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -31,6 +38,7 @@ seed() {
 }
 seed catalogue "$here"/fuzz/seeds/catalogue/* "$here"/data/statesclu_numb.txt "$here"/tests/fixtures/*catalogue*.txt
 seed history "$here"/fuzz/seeds/history/*
+seed sign_in "$here"/fuzz/seeds/history/* "$here"/tests/fixtures/history_*.txt
 seed wav "$here"/fuzz/seeds/wav/* "$here"/data/*.wav
 # An essay seed is a paragraph and a sentence number (two 16-bit numbers) and the essay.
 mkdir -p "$build/seeds/essay" "$build/corpus/essay"
@@ -41,6 +49,7 @@ for f in "$here"/data/states*.txt "$here"/tests/fixtures/*essay*.txt; do
     >"$build/seeds/essay/$(basename "$f")"
 done
 mkdir -p "$build/findings"
+failed=()
 for t in "${targets[@]}"; do
   echo "== fuzz $t"
   # Inputs up to a little past the largest seed; a longer one only runs slower.
@@ -49,10 +58,19 @@ for t in "${targets[@]}"; do
     essay) max_len=12000 ;;
     *) max_len=8192 ;;
   esac
+  log="$build/fuzz-$t.log"
+  status=0
   "$build/fuzz/tallaroo_fuzz_$t" "${limit[@]}" -max_len="$max_len" -print_final_stats=1 \
-    -artifact_prefix="$build/findings/$t-" "$build/corpus/$t" "$build/seeds/$t" 2>&1 |
-    grep -E "^#[0-9]+[[:space:]]+(INITED|DONE)|stat::number_of_executed_units|ERROR|SUMMARY|Test unit written" || true
-  if ls "$build/findings/$t-"* >/dev/null 2>&1; then
-    echo "fuzz: $t found a fault; the input is in $build/findings"; exit 1
+    -artifact_prefix="$build/findings/$t-" "$build/corpus/$t" "$build/seeds/$t" >"$log" 2>&1 ||
+    status=$?
+  grep -E "^#[0-9]+[[:space:]]+(INITED|DONE)|stat::number_of_executed_units|ERROR|SUMMARY|Test unit written" "$log" || true
+  # A crash, a leak, a timeout or a fuzzer that could not run at all: each fails the run.
+  if [ "$status" -ne 0 ] || ls "$build/findings/$t-"* >/dev/null 2>&1; then
+    echo "fuzz: $t failed (exit status $status); its output is in $log, any input in $build/findings"
+    failed+=("$t")
   fi
 done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz: failed: ${failed[*]}" >&2
+  exit 1
+fi

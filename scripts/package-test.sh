@@ -2,8 +2,9 @@
 # Builds the Debian package and checks it as a family's machine would get it: lintian finds
 # no errors; apt-get installs it; --help and --version work without a display; the command of
 # its desktop entry, started from /tmp under Xvfb with a fresh home, shows the splash and then
-# the sign-in screen, playing in the XDG data folder; apt-get removes it again and the player's
-# score history stays. Installs on this machine, so it needs root (or sudo).
+# the sign-in screen, playing in the XDG data folder with the content read where it is
+# installed; apt-get removes it again and the player's score history stays, alone in the play
+# folder. Installs on this machine, so it needs root (or sudo).
 # Usage: scripts/package-test.sh
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -103,7 +104,6 @@ if command -v import >/dev/null 2>&1 && convert -version 2>/dev/null | grep -q I
 fi
 play="$work/home/.local/share/tallaroo"
 [ -f "$play/tallaroo.txt" ] && [ ! -L "$play/tallaroo.txt" ]
-[ "$(readlink "$play/statesclu_numb.txt")" = /usr/share/tallaroo/statesclu_numb.txt ]
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 game_pid=""
@@ -125,4 +125,12 @@ echo "== apt-get remove tallaroo"
 installed=0
 [ ! -e /usr/bin/tallaroo ] && [ ! -e /usr/share/tallaroo ]
 [ -f "$play/tallaroo.txt" ]
+# Nothing of the content was linked or copied in: the history is all that is left.
+left="$(ls -A "$play")"
+if [ "$left" != tallaroo.txt ]; then
+  echo "package-test: the play folder holds more than the history after the uninstall:" >&2
+  ls -lA "$play" >&2
+  exit 1
+fi
+echo "   $play holds only tallaroo.txt"
 echo "package-test: passed"
