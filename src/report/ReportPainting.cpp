@@ -4,8 +4,6 @@
 #include "ReportTexts.h"
 #include "platform/QtCp1252.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
