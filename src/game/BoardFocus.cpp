@@ -110,12 +110,13 @@ void BoardFocus::apply(const GameView& v, QStringList& speech) {
                              : scaled(QRectF(r.left, r.top, r.width, r.height), factor);
     };
     std::vector<CardFocus*> shown;
+    std::vector<CardFocus*> leaving;
     for (int i = 0; i < 12; ++i) {
         const CardView& card = v.cards[i];
         CardFocus* focus = w_.card_focus[i];
         const bool on_board = playing && (card.image.visible || card.capsule_title.visible);
         if (!on_board) {
-            set_visible(focus, false);
+            leaving.push_back(focus);
             continue;
         }
         QRect frame = at_factor(card.card_border_shape.rect);
@@ -169,6 +170,10 @@ void BoardFocus::apply(const GameView& v, QStringList& speech) {
             }
             break;
         }
+        // The zany answers reuse board cards: what those cards were is no part of the answer.
+        if (zany) {
+            state.clear();
+        }
         const bool changed =
             focus->accessibleName() != name || focus->accessibleDescription() != state;
         if (focus->accessibleName() != name) {
@@ -187,6 +192,13 @@ void BoardFocus::apply(const GameView& v, QStringList& speech) {
         shown.push_back(focus);
     }
 
+    // The focused card leaves last: a focus that moved on to a card about to leave as well
+    // would have a screen reader read that card once more.
+    std::stable_partition(leaving.begin(), leaving.end(),
+                          [](const CardFocus* f) { return !f->hasFocus(); });
+    for (CardFocus* focus : leaving) {
+        set_visible(focus, false);
+    }
     // Tab and Shift+Tab take the cards in reading order: left to right, top to bottom.
     std::stable_sort(shown.begin(), shown.end(), [](const CardFocus* a, const CardFocus* b) {
         const QPoint pa = a->geometry().center();
@@ -211,7 +223,7 @@ void BoardFocus::apply(const GameView& v, QStringList& speech) {
     // eye is; the verdict has been said from the card first.
     if (names_wanted && last_stage_ != RoundStage::Naming && CardFocus::keyboard_in_use()) {
         const bool on_a_card = std::any_of(shown.begin(), shown.end(),
-                                           [](const CardFocus* f) { return f->hasFocus(); });
+                                           [](const CardFocus* f) { return !f->hasFocus(); });
         if (on_a_card) {
             order.front()->setFocus(Qt::OtherFocusReason);
         }

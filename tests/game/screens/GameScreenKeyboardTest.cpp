@@ -5,6 +5,7 @@
 #include "game/CardFocus.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace tallaroo {
@@ -419,6 +420,9 @@ TEST_F(GameScreenKeyboard, EachZanyAnswersOutlineHugsItsOwnCard) {
             EXPECT_TRUE(focus->geometry().contains(control(indexed("Image1", k))->geometry())) << k;
             EXPECT_LT(focus->width(), card.width() + card.width() / 5) << k;
             EXPECT_LT(focus->height(), card.height() + card.height() / 5) << k;
+            // An answer says its state alone, nothing of the board card it reuses.
+            EXPECT_EQ(focus->accessibleName(), from_cp1252(view().cards[k].capsule_title.text));
+            EXPECT_EQ(focus->accessibleDescription(), QString()) << k;
             for (const QRect& other : stops) {
                 EXPECT_FALSE(focus->geometry().intersects(other)) << k;
             }
@@ -428,6 +432,26 @@ TEST_F(GameScreenKeyboard, EachZanyAnswersOutlineHugsItsOwnCard) {
         screen().close();
         flush_deletes();
     }
+}
+
+TEST_F(GameScreenKeyboard, TheCardsLeavingAtTheRoundsCloseTakeNoFocusOnTheirWay) {
+    start_game(1);
+    activate();
+    for (int s = 1; s <= n(); ++s) {
+        key_card(card_a(s));
+        key_card(card_b(s));
+    }
+    int cards_focused = 0;
+    const auto counter =
+        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+            cards_focused += qobject_cast<CardFocus*>(now) != nullptr;
+        });
+    for (int i = 0; i < 200 && !shown("zany_q"); ++i) {
+        tick1();
+    }
+    QObject::disconnect(counter);
+    ASSERT_TRUE(shown("zany_q"));
+    EXPECT_EQ(cards_focused, 0) << "a screen reader would read a leaving card again";
 }
 
 TEST_F(GameScreenKeyboard, ARoundTheKeyboardOpenedShowsItsFirstCardMarkedAtOnce) {
