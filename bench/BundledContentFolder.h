@@ -12,8 +12,13 @@
 struct BundledContentFolder {
     QTemporaryDir work;
     BundledContentFolder() {
-        const QString data = QString::fromStdString(
-            (std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string());
+        // Made absolute once, while the working folder is still the one the program started
+        // in: __FILE__ may be relative to it, and each copy moves the working folder on.
+        static const QString data =
+            QFileInfo(QString::fromStdString(
+                          (std::filesystem::path(__FILE__).parent_path().parent_path() / "data")
+                              .string()))
+                .absoluteFilePath();
         for (const QFileInfo& file : QDir(data).entryInfoList(QDir::Files)) {
             QFile::copy(file.absoluteFilePath(), QDir(work.path()).filePath(file.fileName()));
         }

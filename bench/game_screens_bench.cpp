@@ -14,10 +14,12 @@
 #include "support/PausedGameNavigator.h"
 #include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
+#include "ui/WindowScale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -69,12 +71,16 @@ struct BenchGame {
     ScreenContext context{Services{clock, random, sound, printer, messages, settings}, navigator};
     bool ready = false;
 
-    BenchGame() {
+    // Every window at this zoom factor (the benchmarks run on a 4K screen, where 2 fits).
+    explicit BenchGame(double factor = 1.0) {
+        settings.set_value("display/zoom", zoom_setting_text(factor));
+        set_display_settings(&settings);
         navigator.context = &context;
         set_fixed_geography(context.state);
         set_startup_defaults(context.state);
         ready = load_clue_catalogue(context.state).usable();
     }
+    ~BenchGame() { set_display_settings(nullptr); }
 };
 
 QWidget* find(GameScreenWindow& screen, const QString& name) {
@@ -139,8 +145,8 @@ void play_to_review(GameScreenWindow& screen, const GameState& state) {
     screen.timer2_tick();
 }
 
-void continue_to_next_board(benchmark::State& bench, int level) {
-    BenchGame game;
+void continue_to_next_board(benchmark::State& bench, int level, double factor = 1.0) {
+    BenchGame game(factor);
     if (!game.ready) {
         bench.SkipWithError("no usable clue catalogue in data/");
         return;
@@ -191,6 +197,10 @@ void continue_to_next_board(benchmark::State& bench, int level) {
             bench.SkipWithError("Continue did not open the next round");
             break;
         }
+        if (scale_of(navigator.screen->board()) != factor) {
+            bench.SkipWithError("the board did not open at the factor asked for");
+            break;
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     if (iterations > 20) {
@@ -239,10 +249,28 @@ BENCHMARK_CAPTURE(continue_to_next_board, states_tz_level4, 4)
 BENCHMARK_CAPTURE(continue_to_next_board, states_ez_level6, 6)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+// The same at twice the size, as on a 4K screen: more pixels to paint and pictures redrawn.
+BENCHMARK_CAPTURE(continue_to_next_board, states_ez_level2_at_2x, 2, 2.0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(continue_to_next_board, states_tz_level4_at_2x, 4, 2.0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A 4K screen, so that a board at twice its size fits on it whole.
+    QTemporaryDir screens;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        qgetenv("QT_QPA_PLATFORM") == QByteArrayLiteral("offscreen")) {
+        const QString config = screens.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(
+                R"({"windowFrameMargins": false, "screens": [{"name": "uhd", "x": 0, "y": 0,)"
+                R"( "width": 3840, "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96,)"
+                R"( "dpr": 1}]})");
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
     }
     QApplication app(argc, argv);
     QApplication::setFont(tallaroo::default_interface_font());
