@@ -51,7 +51,11 @@ def _wait_for(what, predicate, timeout=SETTLE_TIMEOUT):
 class Stack:
     """Xvfb + session bus + accessibility bus + the program, as a context manager."""
 
-    def __init__(self, binary, data_folder, history=None, extra_env=None, args=()):
+    def __init__(self, binary, data_folder, history=None, extra_env=None, args=(), screen="800x600", zoom=None):
+        # A screen other than 800 x 600 asks the start-up display question first, answered Yes;
+        # a zoom is the player's remembered choice ("2.00"), as the zoom keys leave it.
+        self.screen = screen
+        self.zoom = zoom
         self.extra_env = extra_env or {}
         self.args = list(args)
         self.binary = binary
@@ -104,7 +108,7 @@ class Stack:
         read_end, write_end = os.pipe()
         self._spawn(
             "Xvfb",
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.screen}x24", "-nolisten", "tcp", "-noreset"],
             dict(os.environ),
             pass_fds=(write_end,),
         )
@@ -177,7 +181,16 @@ class Stack:
         program_env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         program_env.update(self.extra_env)
         self.log = open(os.path.join(self.root, "program.log"), "wb")
+        if self.zoom:
+            config = os.path.join(env["XDG_CONFIG_HOME"], "tallaroo")
+            os.makedirs(config, exist_ok=True)
+            with open(os.path.join(config, "tallaroo.conf"), "w") as settings:
+                settings.write(f"[display]\nzoom={self.zoom}\n")
         self.program = self._spawn("tallaroo", [self.binary, *self.args], program_env, cwd=self.play, stdout=self.log, stderr=self.log)
+        if self.screen != "800x600":
+            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Please Change Screen Resolution$"],
+                           env=env, capture_output=True, timeout=SETTLE_TIMEOUT)
+            subprocess.run(["xdotool", "key", "Return"], env=env, check=True)
         self.app = _wait_for("the program in the accessibility tree", self._find_app)
         # The focus is followed through its events: walking the tree for it is slow.
         self.last_focus = None

@@ -92,6 +92,8 @@ class LevelOneByKeyboard(unittest.TestCase):
     """A new player plays level 1 by keyboard, matching each name to the picture whose spoken
     description fits it, and never pairs wrongly."""
 
+    stack_options = {}
+
     def play_round(self, stack, game, last):
         pictures = picture_names()
         names = [n for n in stack.showing_names(game) if is_state_name(n)]
@@ -137,12 +139,16 @@ class LevelOneByKeyboard(unittest.TestCase):
         stack.key("Return")
 
     def test_two_rounds_of_level_one_won_by_the_pictures_descriptions_reach_the_summary(self):
-        with atspi_stack.Stack(BINARY, DATA) as stack:
+        with atspi_stack.Stack(BINARY, DATA, **self.stack_options) as stack:
             sign_in_new_player(stack)
             stack.tab_to(lambda focused: focused == "Play Tallaroo Game (Level One)")
             stack.key("space")
             game_board = stack.window_titled(lambda t: "Level 1" in t and t.endswith("All States"))
             say("level 1 open")
+            if self.stack_options.get("zoom"):
+                # The board really is twice its designed 780 pixels across.
+                extents = game_board.get_extents(atspi_stack.Atspi.CoordType.SCREEN)
+                self.assertEqual(extents.width, 1560, (extents.width, extents.height))
             # A region of six states makes a game of two rounds: the Subject menu's fifth entry.
             # F10 marks the first menu; Right the next; Down opens it on its first entry.
             stack.key("F10", "Right", "Down")
@@ -165,6 +171,12 @@ class LevelOneByKeyboard(unittest.TestCase):
             stack.wait_named(summary, lambda n: score in n, role="label", timeout=5)
             quit_through_goodbye(stack)
             self.assertEqual(stack.program_exit_code(), 0)
+
+
+class LevelOneByKeyboardAt2x(LevelOneByKeyboard):
+    """The same journey with every window at twice its size, on a screen where that fits."""
+
+    stack_options = {"screen": "1920x1200", "zoom": "2.00"}
 
 
 def clue_owners():
