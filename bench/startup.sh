@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Times the real program from process start to its splash screen mapped under Xvfb
 # (800 x 600, 96 dpi), beside a bare Qt window (bench/startup/bare_window.cpp) started the same
-# way, the two runs interleaved so that both meet the same machine. Prints both medians, the
-# ratio of the game's to the bare window's, and the game's peak memory at the splash.
+# way, and the bare window again measuring one text before it shows (the font check the game
+# makes before its first window loads the font database); the runs are interleaved so that all
+# meet the same machine. Prints the medians, the game's ratio to each, and the game's peak
+# memory at the splash.
 # Usage: bench/startup.sh [runs]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -29,21 +31,26 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # The first, cold runs warm the caches.
 "$work/map_time" "$binary" >/dev/null
 "$work/map_time" "$bare" >/dev/null
+"$work/map_time" "$bare" --measure-text >/dev/null
 # A run whose window never came up prints nothing and is left out.
 for _ in $(seq "$runs"); do
   game_run="$("$work/map_time" "$binary" || true)"
   bare_run="$("$work/map_time" "$bare" || true)"
+  text_run="$("$work/map_time" "$bare" --measure-text || true)"
   [ -n "$game_run" ] && echo "game $game_run"
   [ -n "$bare_run" ] && echo "bare $bare_run"
+  [ -n "$text_run" ] && echo "text $text_run"
 done | sort -k2,2n | awk '
   function median(list, n) { return n % 2 ? list[(n + 1) / 2] : (list[n / 2] + list[n / 2 + 1]) / 2 }
   $1 == "game" { game[++g] = $2; if ($3 > rss) rss = $3 }
   $1 == "bare" { bare[++b] = $2 }
+  $1 == "text" { text[++t] = $2 }
   END {
-    gm = median(game, g); bm = median(bare, b)
+    gm = median(game, g); bm = median(bare, b); tm = median(text, t)
     printf "start to window mapped (warm, %d runs each, interleaved):\n", g
     printf "  tallaroo splash: median %.1f ms, min %.1f ms, max %.1f ms\n", gm, game[1], game[g]
     printf "  bare Qt window:  median %.1f ms, min %.1f ms, max %.1f ms\n", bm, bare[1], bare[b]
-    printf "  ratio: %.2f x the bare window\n", gm / bm
+    printf "  bare, text measured: median %.1f ms, min %.1f ms, max %.1f ms\n", tm, text[1], text[t]
+    printf "  ratio: %.2f x the bare window, %.2f x the bare window that measures a text\n", gm / bm, gm / tm
     printf "peak RSS at the splash: %.1f MB\n", rss / 1024
   }'
