@@ -3,6 +3,7 @@
 // pupil's user and group ids (no accounts are needed), so these tests run as root.
 #include "platform/Clock.h"
 #include "scores/ScoreHistory.h"
+#include "state/GameState.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
@@ -165,6 +166,19 @@ TEST_F(ClassFolder, AHistoryWithOtherNamesIsReadButNeverWritten) {
     EXPECT_EQ(read_status_as(pupil2, folder), static_cast<int>(FileStatus::Ok));
     EXPECT_EQ(records(), 1u);
     EXPECT_NE(not_recorded_message({AppendStatus::Untrusted}).find("hard link"), std::string::npos);
+}
+
+// A folder the pupil may not write in was once reported as a missing history.
+TEST_F(ClassFolder, AFolderThePupilCannotWriteInIsToldAsSuchNotAsAMissingFile) {
+    ASSERT_EQ(::chmod(folder.c_str(), 02755), 0);
+    const int status = as_pupil(pupil2, folder, [] {
+        GameState state;
+        return static_cast<int>(read_player_names(state));
+    });
+    EXPECT_EQ(status, static_cast<int>(FileStatus::CannotCreate));
+    EXPECT_NE(describe(FileStatus::CannotCreate).find("read-only"), std::string::npos);
+    EXPECT_EQ(append_as(pupil2, folder, "Bo"), static_cast<int>(AppendStatus::CannotOpen));
+    EXPECT_FALSE(fs::exists(folder / history_file_name));
 }
 
 } // namespace
