@@ -517,6 +517,14 @@ bool paint_report(QPagedPaintDevice& device, const ClassReport& report,
             page.skip(178);
         }
     }
+    // What the figures leave out, line by line, for whoever mends the file.
+    if (ok && report.left_out() > 0) {
+        page.skip(10);
+        ok = page.text(QStringLiteral("Left out of the figures"), 11, true);
+        for (const std::string& line : left_out_details(report)) {
+            ok = ok && page.text(text_of(line), 8);
+        }
+    }
     return painter.end() && ok;
 }
 

@@ -80,7 +80,8 @@ class ReportOutput(unittest.TestCase):
         for expected in ("Tallaroo Class Report", "3 pupils, 6 games and tests", "1 line could not be read",
                          "O'Brien, Pat", "Zo\u00eb", "Amy", "Pupils who reached each level",
                          "Scores of Zo\u00eb, game by game", "Omnisage", "Junior Geographer",
-                         "also stored as \u201co'brien, pat\u201d", "Game number (oldest first)"):
+                         "also stored as \u201co'brien, pat\u201d", "Game number (oldest first)",
+                         "Left out of the figures", "Line 5: a line no game wrote"):
             self.assertIn(expected, text)
 
     def test_reads_the_history_of_the_folder_the_game_would_play_in(self):
