@@ -4,7 +4,8 @@ For each screen of the table a private X server (Xvfb) with a window manager (op
 draws the frames and keeps the work area), then the program: the start-up message answered
 Yes, a new player signed in, the welcome screen, level one's board, full screen and back.
 Every window, with its frame, must lie inside the work area, and the board must fill at least
-60 % of the screen's height on full HD and 4K. Prints the fit table.
+60 % of the screen's height on full HD and 4K. Prints the fit table. Then, on full HD, the
+start-up message put away with "Do not show this again" must not show at the next start.
 
 Usage: test_window_fit.py TALLAROO DATA_FOLDER [--quick]
 With --quick only the screens most likely to go wrong: a small laptop, full HD at scale 2 and
@@ -198,6 +199,29 @@ def check_screen(binary, data, name, width, height, scale, dpi, board_share):
     return rows
 
 
+def check_put_away(binary, data):
+    """On full HD the display message shows once; ticked "Do not show this again" and answered
+    Yes, the next start goes straight to the splash and sign-in."""
+    with Desktop(1920, 1080, None) as desk:
+        play = os.path.join(desk.root, "play")
+        os.makedirs(play)
+        program = desk.spawn([binary, "--content", data, "--play", play], desk.env)
+        desk.window("^Please Change Screen Resolution$")
+        time.sleep(0.3)
+        # The check box stands before the buttons; Return then answers with the default, Yes.
+        desk.key("shift+Tab", "space", "Return")
+        desk.window("^Tallaroo$")
+        program.terminate()
+        program.wait()
+        program = desk.spawn([binary, "--content", data, "--play", play], desk.env)
+        desk.window("^Tallaroo$")
+        asked = desk.run("xdotool", "search", "--onlyvisible", "--name",
+                         "^Please Change Screen Resolution$").stdout.split()
+        program.terminate()
+        program.wait()
+        return not asked
+
+
 QUICK = ("1366 x 768", "1920 x 1080, QT_SCALE_FACTOR=2", "1920 x 1080 at 120 dpi")
 
 
@@ -219,6 +243,14 @@ def main():
             rect_text = f"{rect[2]} x {rect[3]} at {rect[0]}, {rect[1]}" if rect else ""
             print(f"| {name} | {label} | {client_text} | {rect_text} | {'yes' if fits else 'NO'} |")
             failures += 0 if fits else 1
+    try:
+        put_away = check_put_away(binary, data)
+    except FitError as error:
+        print(f"| 1920 x 1080 | start-up message put away: {error} | | | NO |")
+        put_away = False
+    else:
+        print(f"| 1920 x 1080 | start-up message, put away, not shown again | | | {'yes' if put_away else 'NO'} |")
+    failures += 0 if put_away else 1
     sys.stdout.flush()
     return 1 if failures else 0
 
