@@ -157,7 +157,9 @@ void BoardFocus::apply(const GameView& v, QStringList& speech) {
             state = QStringLiteral("picked");
             break;
         case CardLook::Right:
-            state = QStringLiteral("matched");
+            // A found pair waiting for its name cannot be picked again.
+            state = stage == RoundStage::Naming ? QStringLiteral("already matched")
+                                                : QStringLiteral("matched");
             break;
         case CardLook::Wrong:
             state = QStringLiteral("not matched");
@@ -185,8 +187,11 @@ void BoardFocus::apply(const GameView& v, QStringList& speech) {
         // Screen readers do not speak a change of name or description on the control they
         // are on, so the focused card's new state is said as a notification.
         if (changed && focus->hasFocus() && !state.isEmpty()) {
-            // A judged picture card's name already carries its verdict.
-            speech.push_back(name.endsWith(state) ? name : name + QStringLiteral(", ") + state);
+            // The verdict of the pair just found is "matched"; a judged picture card's name
+            // already carries its verdict.
+            const QString verdict =
+                card.look == CardLook::Right ? QStringLiteral("matched") : state;
+            speech.push_back(name.endsWith(verdict) ? name : name + QStringLiteral(", ") + verdict);
         }
         set_visible(focus, true);
         shown.push_back(focus);

@@ -306,7 +306,7 @@ TEST_F(GameScreenKeyboard, WhileANameIsWantedTheNamesComeFirstAndTheCardsSayThey
         EXPECT_EQ(card_focus(i)->accessibleDescription(),
                   QStringLiteral("cannot be picked until the name is chosen"));
     }
-    EXPECT_EQ(card_focus(card_a(1))->accessibleDescription(), QStringLiteral("matched"));
+    EXPECT_EQ(card_focus(card_a(1))->accessibleDescription(), QStringLiteral("already matched"));
     // Once named, the cards can be picked again and say nothing more.
     choose_name(1);
     for (int i = 0; i < 2 * n(); ++i) {
