@@ -2,6 +2,7 @@
 
 #include "content/ClueCatalogue.h"
 #include "content/PictureDescriptions.h"
+#include "platform/ContentFiles.h"
 #include "platform/Cp1252.h"
 #include "scores/ScoreHistory.h"
 #include "state/GameState.h"
@@ -74,10 +75,13 @@ StartupLoad load_game_state(GameState& state) {
     const CatalogueLoad catalogue = load_clue_catalogue(state);
     if (!catalogue.opened) {
         result.error_title = "Tallaroo cannot start";
-        result.error_text = std::string("The clue catalogue ") + catalogue_file_name +
+        std::string looked_in = "the play folder, " + play_folder_name();
+        for (const std::string& folder : content_folders()) {
+            looked_in += ", or else " + folder;
+        }
+        result.error_text = std::string("The clue catalogue ") + content_file(catalogue_file_name) +
                             " could not be read: " + describe(catalogue.file_status) +
-                            ". It must lie in the play folder, " + play_folder_name() +
-                            ".\n\nTallaroo will now close.";
+                            ". It is read from " + looked_in + ".\n\nTallaroo will now close.";
         return result;
     }
     if (!catalogue.usable()) {

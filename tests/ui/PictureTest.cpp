@@ -2,6 +2,7 @@
 #include "support/TempFolder.h"
 #include "ui/Widgets.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -39,10 +40,33 @@ TEST(Pictures, OnlyASmallRegularPictureFileIsDecodedAndNothingWaitsOnAPipe) {
               QImage(QString::fromStdString(fixture_path("gamescreens_lrd.bmp"))).size());
 }
 
+// A few bytes of header can claim a picture of gigabytes.
+std::string bitmap_header(std::int32_t width, std::int32_t height) {
+    std::string bytes = "BM";
+    auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) {
+            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+        }
+    };
+    put(54 + 64, 4); // file size
+    put(0, 4);
+    put(54, 4); // pixels at
+    put(40, 4); // BITMAPINFOHEADER
+    put(static_cast<std::uint32_t>(width), 4);
+    put(static_cast<std::uint32_t>(height), 4);
+    put(1, 2);  // planes
+    put(24, 2); // bits a pixel
+    put(0, 4);  // no compression
+    put(0, 4 * 5);
+    return bytes + std::string(64, '\x40');
+}
+
 TEST(Pictures, DecodingFromMemoryRefusesWhatIsNoPicture) {
     EXPECT_TRUE(decode_picture("").isNull());
     EXPECT_TRUE(decode_picture("BM").isNull());
     EXPECT_TRUE(decode_picture(std::string(64, '\xff')).isNull());
+    EXPECT_TRUE(decode_picture(bitmap_header(30000, 30000)).isNull()) << "2.7 GB claimed";
+    EXPECT_FALSE(decode_picture(bitmap_header(4, 4)).isNull());
 }
 
 } // namespace
