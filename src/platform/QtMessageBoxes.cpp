@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <cmath>
 #include <memory>
 
 namespace tallaroo {
@@ -36,8 +37,18 @@ void keep_lines_whole(QMessageBox& box) {
 std::unique_ptr<QMessageBox> make_message_box(const std::string& text, const std::string& title,
                                               MessageIcon icon, MessageButtons buttons,
                                               MessageAnswer default_button, bool put_away_box) {
-    auto owned = std::make_unique<QMessageBox>(QApplication::activeWindow());
+    QWidget* over = QApplication::activeWindow();
+    auto owned = std::make_unique<QMessageBox>(over);
     QMessageBox& box = *owned;
+    // A box over a zoomed window reads at the window's size (the factor the window's scale
+    // keeps on it; without one the box keeps the desktop's size).
+    const double factor =
+        over != nullptr ? over->window()->property("tallaroo_scale").toDouble() : 0.0;
+    if (factor > 0 && std::abs(factor - 1.0) > 1e-9) {
+        QFont font = QApplication::font(&box);
+        font.setPointSizeF(font.pointSizeF() * factor);
+        box.setFont(font);
+    }
     box.setWindowTitle(QString::fromStdString(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));

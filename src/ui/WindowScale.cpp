@@ -26,6 +26,7 @@ namespace tallaroo {
 
 namespace {
 
+// Read by name by the message boxes too, which show over a window at its size.
 const char* const factor_property = "tallaroo_scale";
 const char* const origin_property = "tallaroo_content_origin";
 const char* const rect_property = "tallaroo_design_rect";

@@ -1,7 +1,10 @@
 #include "platform/QtServices.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -69,6 +72,22 @@ TEST(QtSettings, LeavesALinkAFifoOrAHugeFileAloneAndKeepsChoicesForTheRun) {
     const std::string kept((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(kept, "[display]\nzoom=3.00\n");
     EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+TEST(QtMessageBoxes, ABoxOverAZoomedWindowReadsAtTheWindowsSize) {
+    QMessageBox plain;
+    const double designed = QApplication::font(&plain).pointSizeF();
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto at_one = make_message_box("Quit?", "Tallaroo", MessageIcon::Question,
+                                   MessageButtons::YesNo, MessageAnswer::No);
+    EXPECT_DOUBLE_EQ(at_one->font().pointSizeF(), designed);
+    window.setProperty("tallaroo_scale", 2.0);
+    auto zoomed = make_message_box("Quit?", "Tallaroo", MessageIcon::Question,
+                                   MessageButtons::YesNo, MessageAnswer::No);
+    EXPECT_DOUBLE_EQ(zoomed->font().pointSizeF(), 2 * designed);
 }
 
 } // namespace
