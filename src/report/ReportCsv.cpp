@@ -27,11 +27,22 @@ std::string csv_field(std::string_view utf8) {
     return quoted + "\"";
 }
 
+std::string spreadsheet_text(std::string_view utf8) {
+    if (!utf8.empty() &&
+        std::string_view("=+-@\t\r").find(utf8.front()) != std::string_view::npos) {
+        // Appended, not concatenated: GCC 12 warns falsely about "'" + std::string.
+        std::string text(1, '\'');
+        text.append(utf8);
+        return text;
+    }
+    return std::string(utf8);
+}
+
 std::string class_report_csv(const ClassReport& report, const std::vector<std::size_t>& chosen) {
     std::string csv = std::string(report_csv_header) + "\r\n";
     for (const std::size_t i : chosen) {
         const PupilReport& pupil = report.pupils[i];
-        const std::string name = csv_field(cp1252_to_utf8(pupil.name));
+        const std::string name = csv_field(spreadsheet_text(cp1252_to_utf8(pupil.name)));
         for (const LevelFigures& f : pupil.by_subject) {
             csv += name;
             csv += ',';

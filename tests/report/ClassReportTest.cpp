@@ -244,6 +244,28 @@ TEST(ReportCsv, WritesOneRowPerPupilLevelAndSubjectAndEscapesNames) {
     EXPECT_EQ(csv_field(" blank "), " blank ");
 }
 
+// A pupil can type a name that a spreadsheet would run as a formula (=HYPERLINK(...),
+// +1+cmd, @SUM(...)); the report writes such a name as text, and every other name as stored.
+TEST(ReportCsv, ANameASpreadsheetWouldRunAsAFormulaIsWrittenAsText) {
+    const struct {
+        const char* name;
+        const char* field;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x\",\"Ada\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"Ada\"\")\""},
+        {"+1+2", "'+1+2"},
+        {"-5", "'-5"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tTab", "'\tTab"},
+        {"Ada=1", "Ada=1"},
+        {"Mary-Jo", "Mary-Jo"},
+        {"'quoted", "'quoted"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(csv_field(spreadsheet_text(c.name)), c.field) << c.name;
+    }
+}
+
 TEST(ReportCsv, SavesAFileWholeOrLeavesTheOldOne) {
     testing::TempFolder folder;
     EXPECT_EQ(save_file("report.csv", "a,b\r\n"), "");
