@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -102,7 +103,9 @@ bool write_more_time(const std::string& player_name, MoreTime setting,
     const FileBytes file = read_whole_file(file_name, player_settings_size_limit);
     const std::string text =
         with_more_time(file.ok() ? file.bytes() : std::string_view{}, player_name, setting);
-    const std::string fresh = file_name + ".new";
+    // A name of this process's own, so that two players saving at once in a shared folder
+    // never write into one another's new file.
+    const std::string fresh = file_name + "." + std::to_string(::getpid()) + ".new";
     ::unlink(fresh.c_str());
     const int fd =
         ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);

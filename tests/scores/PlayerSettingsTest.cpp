@@ -42,7 +42,12 @@ TEST(PlayerSettings, WritesAndReadsBackInThePlayFolder) {
     EXPECT_EQ(read_more_time("Bo"), MoreTime::Quadruple);
     EXPECT_EQ(read_more_time("Al"), MoreTime::Double);
     EXPECT_EQ(folder.read(player_settings_file_name), "x4\tBo\r\nx2\tAl\r\n");
-    EXPECT_FALSE(fs::exists(folder.path() / (std::string(player_settings_file_name) + ".new")));
+    // Nothing is left beside it.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.path())) {
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
 }
 
 TEST(PlayerSettings, AFileThatIsNoSettingsFileReadsAsOffAndIsReplacedNotWrittenThrough) {
