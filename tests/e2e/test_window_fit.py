@@ -8,8 +8,8 @@ Every window, with its frame, must lie inside the work area, and the board must 
 start-up message put away with "Do not show this again" must not show at the next start.
 
 Usage: test_window_fit.py TALLAROO DATA_FOLDER [--quick]
-With --quick only the screens most likely to go wrong: a small laptop, full HD at scale 2 and
-full HD at 120 dpi (each run waits out the splash screen's three seconds).
+With --quick only the screens most likely to go wrong: a small laptop with a panel, full HD at
+scale 2 and full HD at 120 dpi (each run waits out the splash screen's three seconds).
 """
 
 import os
@@ -21,14 +21,17 @@ import tempfile
 import time
 
 SCREENS = [
-    # (name, width, height, QT_SCALE_FACTOR, Xft.dpi, smallest share of the height for the board)
-    ("1280 x 720", 1280, 720, None, None, None),
-    ("1366 x 768", 1366, 768, None, None, None),
-    ("1920 x 1080", 1920, 1080, None, None, 0.6),
-    ("3840 x 2160", 3840, 2160, None, None, 0.6),
-    ("1920 x 1080, QT_SCALE_FACTOR=2", 1920, 1080, "2", None, 0.6),
-    ("3840 x 2160, QT_SCALE_FACTOR=2", 3840, 2160, "2", None, 0.6),
-    ("1920 x 1080 at 120 dpi", 1920, 1080, None, 120, 0.6),
+    # (name, width, height, QT_SCALE_FACTOR, Xft.dpi, smallest share of the height for the
+    # board, height of a panel along the bottom)
+    ("1280 x 720", 1280, 720, None, None, None, 0),
+    ("1366 x 768", 1366, 768, None, None, None, 0),
+    ("1366 x 768 with a 40-pixel panel", 1366, 768, None, None, None, 40),
+    ("1920 x 1080", 1920, 1080, None, None, 0.6, 0),
+    ("1920 x 1080 with a 40-pixel panel", 1920, 1080, None, None, 0.6, 40),
+    ("3840 x 2160", 3840, 2160, None, None, 0.6, 0),
+    ("1920 x 1080, QT_SCALE_FACTOR=2", 1920, 1080, "2", None, 0.6, 0),
+    ("3840 x 2160, QT_SCALE_FACTOR=2", 3840, 2160, "2", None, 0.6, 0),
+    ("1920 x 1080 at 120 dpi", 1920, 1080, None, 120, 0.6, 0),
 ]
 
 TIMEOUT = 20.0
@@ -147,9 +150,23 @@ def inside(rect, area):
     return x >= ax and y >= ay and x + w <= ax + aw and y + h <= ay + ah
 
 
-def check_screen(binary, data, name, width, height, scale, dpi, board_share):
+def add_panel(desk, height):
+    """A window that keeps a strip along the bottom for itself, as a task bar does."""
+    desk.spawn(["xmessage", "-name", "tallaroo-test-panel", "-geometry",
+                f"{desk.width}x{height}+0+{desk.height - height}", "panel"], desk.env)
+    panel = wait_for("the panel", lambda: (desk.run("xdotool", "search", "--classname",
+                                                    "tallaroo-test-panel").stdout.split() or [None])[-1])
+    strut = f"0,0,0,{height},0,0,0,0,0,0,0,{desk.width - 1}"
+    desk.run("xprop", "-id", panel, "-f", "_NET_WM_STRUT_PARTIAL", "32c", "-set", "_NET_WM_STRUT_PARTIAL", strut)
+    desk.work_area = wait_for("the work area without the panel",
+                              lambda: (lambda a: a if a and a[3] == desk.height - height else None)(desk.read_work_area()))
+
+
+def check_screen(binary, data, name, width, height, scale, dpi, board_share, panel):
     rows = []
     with Desktop(width, height, dpi) as desk:
+        if panel:
+            add_panel(desk, panel)
         env = dict(desk.env)
         if scale:
             env["QT_SCALE_FACTOR"] = scale
@@ -222,7 +239,7 @@ def check_put_away(binary, data):
         return not asked
 
 
-QUICK = ("1366 x 768", "1920 x 1080, QT_SCALE_FACTOR=2", "1920 x 1080 at 120 dpi")
+QUICK = ("1366 x 768 with a 40-pixel panel", "1920 x 1080, QT_SCALE_FACTOR=2", "1920 x 1080 at 120 dpi")
 
 
 def main():
