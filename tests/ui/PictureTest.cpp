@@ -54,10 +54,10 @@ std::string bitmap_header(std::int32_t width, std::int32_t height) {
     put(40, 4); // BITMAPINFOHEADER
     put(static_cast<std::uint32_t>(width), 4);
     put(static_cast<std::uint32_t>(height), 4);
-    put(1, 2);  // planes
-    put(24, 2); // bits a pixel
-    put(0, 4);  // no compression
-    put(0, 4 * 5);
+    put(1, 2);              // planes
+    put(24, 2);             // bits a pixel
+    put(0, 4);              // no compression
+    bytes.append(20, '\0'); // image size, resolution, colours: none given
     return bytes + std::string(64, '\x40');
 }
 
