@@ -33,7 +33,8 @@ bool framed(const QWidget* widget) {
 // the control hides it too), that takes no input and paints only its rings.
 class FocusRing : public QWidget {
 public:
-    FocusRing() {
+    explicit FocusRing(QWidget* parent) : QWidget(parent) {
+        hide();
         setObjectName(QStringLiteral("focus_frame"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -127,7 +128,8 @@ void follow_focus(QWidget* now) {
         if (!wanted) {
             return;
         }
-        ring = new FocusRing;
+        // Made in the control's window, so that it goes with it.
+        ring = new FocusRing(now->parentWidget());
     }
     ring->follow(wanted ? now : nullptr);
 }
