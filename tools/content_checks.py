@@ -51,6 +51,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_content as gc  # noqa: E402
 import giveaway_terms  # noqa: E402
+from giveaway_terms import term_pattern  # noqa: E402
 import state_facts  # noqa: E402
 
 EXCEPTIONS_FILE = os.path.join(gc.ROOT, "content-src", "check-exceptions.txt")
@@ -358,15 +359,6 @@ def check_duplicates(states):
 # --- Giveaways --------------------------------------------------------------
 
 
-def term_pattern(term):
-    stem_only = term.endswith("*")
-    body = term.rstrip("*")
-    parts = [re.escape(p) for p in re.split(r"[ -]+", body)]
-    core = r"[\s-]+".join(parts).replace("'", "['\u2019]?")
-    tail = r"[A-Za-z']*" if stem_only else r"(?:'s|s|es)?"
-    return re.compile(r"(?<![A-Za-z])" + core + tail + r"(?![A-Za-z])", re.I)
-
-
 PATTERNS = {number: [(term, kind, why, term_pattern(term)) for term, kind, why in terms]
             for number, terms in giveaway_terms.TERMS.items()}
 
@@ -542,58 +534,65 @@ def state_fits(claim, facts):
     return True
 
 
-def check_neighbours(states, facts):
-    findings = []
+def table_items(states, facts):
+    """Each clue and zany question with its state's number and row of the table, for the checks
+    against the table. Zany answers are left out: they show only after the pick, so they cannot
+    mislead."""
     for number in sorted(states):
         own = facts.get(number)
         if own is None:
             continue
         for item in items_of(number, states[number]):
-            if item.where.endswith("answer"):
-                continue
-            claim = neighbour_claim(item, own.name)
-            if claim is None:
-                continue
-            problems = []
-            for name in claim.states:
-                if name in own.point_neighbours and not claim.point_said:
-                    problems.append("%s meets it only at a point (say so, or leave it out)" % name)
-                elif name not in own.all_neighbours:
-                    problems.append("%s is not a neighbor" % name)
-            for country in claim.countries:
-                if country not in own.all_countries:
-                    problems.append("%s is not across its border" % country)
-            if claim.count is not None and claim.count != len(own.all_neighbours):
-                problems.append("it touches %d states, not %d%s" % (
-                    len(own.all_neighbours), claim.count,
-                    " (counting %s at a point)" % ", ".join(sorted(own.point_neighbours)) if own.point_neighbours else ""))
-            if claim.complete:
-                left_out = own.all_neighbours - set(claim.states)
-                for name in sorted(left_out):
-                    problems.append("the list reads as complete but leaves out %s%s" % (
-                        name, ", met at a point" if name in own.point_neighbours else ""))
-                if claim.countries:
-                    for country in sorted(own.all_countries - set(claim.countries)):
-                        problems.append("the list reads as complete but leaves out %s" % country)
-                elif own.all_countries and not STATES_WORD.search(item.text):
-                    # "It borders Washington, Oregon ..." for Idaho reads as every neighbor; a list
-                    # that says it names states ("the states of", "six states") may leave Canada out.
-                    for country in sorted(own.all_countries):
-                        problems.append("the list reads as complete but leaves out %s "
-                                        "(name it, or say the list is of states)" % country)
-            for problem in problems:
-                findings.append(Finding("neighbours", item, "*", problem))
-            if problems:
-                continue
-            # A set of neighbours that another state has too points at both; a count or a complete list
-            # narrows it, and a river named with them says which border is meant.
-            if len(claim.states) + len(claim.countries) < 2 and claim.count is None and not claim.only:
-                continue
-            if claim.pinned and not claim.complete and claim.count is None:
-                continue
-            fits = [facts[n].name for n in sorted(facts) if n != number and state_fits(claim, facts[n])]
-            if fits:
-                findings.append(Finding("neighbours", item, "*", "the neighbors named also fit %s" % ", ".join(fits)))
+            if not item.where.endswith("answer"):
+                yield number, own, item
+
+
+def check_neighbours(states, facts):
+    findings = []
+    for number, own, item in table_items(states, facts):
+        claim = neighbour_claim(item, own.name)
+        if claim is None:
+            continue
+        problems = []
+        for name in claim.states:
+            if name in own.point_neighbours and not claim.point_said:
+                problems.append("%s meets it only at a point (say so, or leave it out)" % name)
+            elif name not in own.all_neighbours:
+                problems.append("%s is not a neighbor" % name)
+        for country in claim.countries:
+            if country not in own.all_countries:
+                problems.append("%s is not across its border" % country)
+        if claim.count is not None and claim.count != len(own.all_neighbours):
+            problems.append("it touches %d states, not %d%s" % (
+                len(own.all_neighbours), claim.count,
+                " (counting %s at a point)" % ", ".join(sorted(own.point_neighbours)) if own.point_neighbours else ""))
+        if claim.complete:
+            left_out = own.all_neighbours - set(claim.states)
+            for name in sorted(left_out):
+                problems.append("the list reads as complete but leaves out %s%s" % (
+                    name, ", met at a point" if name in own.point_neighbours else ""))
+            if claim.countries:
+                for country in sorted(own.all_countries - set(claim.countries)):
+                    problems.append("the list reads as complete but leaves out %s" % country)
+            elif own.all_countries and not STATES_WORD.search(item.text):
+                # "It borders Washington, Oregon ..." for Idaho reads as every neighbor; a list
+                # that says it names states ("the states of", "six states") may leave Canada out.
+                for country in sorted(own.all_countries):
+                    problems.append("the list reads as complete but leaves out %s "
+                                    "(name it, or say the list is of states)" % country)
+        for problem in problems:
+            findings.append(Finding("neighbours", item, "*", problem))
+        if problems:
+            continue
+        # A set of neighbours that another state has too points at both; a count or a complete list
+        # narrows it, and a river named with them says which border is meant.
+        if len(claim.states) + len(claim.countries) < 2 and claim.count is None and not claim.only:
+            continue
+        if claim.pinned and not claim.complete and claim.count is None:
+            continue
+        fits = [facts[n].name for n in sorted(facts) if n != number and state_fits(claim, facts[n])]
+        if fits:
+            findings.append(Finding("neighbours", item, "*", "the neighbors named also fit %s" % ", ".join(fits)))
     return findings
 
 
@@ -640,39 +639,33 @@ def check_places(states, facts):
         for place in f.all_places():
             everywhere.setdefault(place, set()).add(n)
     findings = []
-    for number in sorted(states):
-        own = facts.get(number)
-        if own is None:
-            continue
-        for item in items_of(number, states[number]):
-            if item.where.endswith("answer"):
+    for number, own, item in table_items(states, facts):
+        text = mask_own_name(item.text, number)
+        named = places_named(text, everywhere)
+        for place, role in sorted(named.items()):
+            if role == "capital" and place != own.capital:
+                findings.append(Finding("fact", item, place, "its capital is %s, not %s" % (own.capital, place)))
                 continue
-            text = mask_own_name(item.text, number)
-            named = places_named(text, everywhere)
-            for place, role in sorted(named.items()):
-                if role == "capital" and place != own.capital:
-                    findings.append(Finding("fact", item, place, "its capital is %s, not %s" % (own.capital, place)))
+            if role == "largest" and place != own.largest_city:
+                findings.append(Finding("fact", item, place, "its largest city is %s, not %s"
+                                        % (own.largest_city, place)))
+                continue
+            if place not in own.all_places():
+                if role is not None:
+                    findings.append(Finding("fact", item, place, "%s is not among its places in the table" % place))
+                continue
+            others = []
+            for n in sorted(everywhere[place] - {number}):
+                other = facts[n]
+                if role == "capital" and other.capital != place:
                     continue
-                if role == "largest" and place != own.largest_city:
-                    findings.append(Finding("fact", item, place, "its largest city is %s, not %s"
-                                            % (own.largest_city, place)))
+                if role == "largest" and other.largest_city != place:
                     continue
-                if place not in own.all_places():
-                    if role is not None:
-                        findings.append(Finding("fact", item, place, "%s is not among its places in the table" % place))
-                    continue
-                others = []
-                for n in sorted(everywhere[place] - {number}):
-                    other = facts[n]
-                    if role == "capital" and other.capital != place:
-                        continue
-                    if role == "largest" and other.largest_city != place:
-                        continue
-                    others.append(other.name + (" (its capital)" if other.capital == place else
-                                                " (its largest city)" if other.largest_city == place else ""))
-                if others:
-                    findings.append(Finding("place", item, place, "%s is also a place of %s" % (place, ", ".join(others))))
-                findings.extend(misleading_name(item, place, own.name))
+                others.append(other.name + (" (its capital)" if other.capital == place else
+                                            " (its largest city)" if other.largest_city == place else ""))
+            if others:
+                findings.append(Finding("place", item, place, "%s is also a place of %s" % (place, ", ".join(others))))
+            findings.extend(misleading_name(item, place, own.name))
     return findings
 
 
@@ -747,29 +740,23 @@ def own_symbol_missing(symbol, facts):
 
 def check_table_symbols(states, facts):
     findings = []
-    for number in sorted(states):
-        own = facts.get(number)
-        if own is None:
-            continue
-        for item in items_of(number, states[number]):
-            if item.where.endswith("answer"):
-                continue
-            for symbol in state_symbols_of(item):
-                findings.extend(Finding("table-symbol", f.item, symbol.value, f.detail)
-                                for f in misleading_name(item, symbol.raw, own.name))
-                if own_symbol_missing(symbol, own):
-                    findings.append(Finding("fact", item, symbol.value, "its %s %r is not in the table (%s)" % (
-                        symbol.kind, symbol.raw, "; ".join(symbol_list(own, symbol.kind)) or "none listed")))
-                for n in sorted(facts):
-                    if n == number:
-                        continue
-                    whys = {symbol_fits(symbol, kind, value) for kind, value, _ in table_symbols(facts[n])} - {None}
-                    for why in sorted(whys):
-                        findings.append(Finding("table-symbol", item, symbol.value,
-                                                "%s %r also fits %s, whose table has %s" % (
-                                                    symbol.kind, symbol.raw, facts[n].name, why)))
-            if item.clue is not None:
-                findings.extend(nickname_words(item, number, facts))
+    for number, own, item in table_items(states, facts):
+        for symbol in state_symbols_of(item):
+            findings.extend(Finding("table-symbol", f.item, symbol.value, f.detail)
+                            for f in misleading_name(item, symbol.raw, own.name))
+            if own_symbol_missing(symbol, own):
+                findings.append(Finding("fact", item, symbol.value, "its %s %r is not in the table (%s)" % (
+                    symbol.kind, symbol.raw, "; ".join(symbol_list(own, symbol.kind)) or "none listed")))
+            for n in sorted(facts):
+                if n == number:
+                    continue
+                whys = {symbol_fits(symbol, kind, value) for kind, value, _ in table_symbols(facts[n])} - {None}
+                for why in sorted(whys):
+                    findings.append(Finding("table-symbol", item, symbol.value,
+                                            "%s %r also fits %s, whose table has %s" % (
+                                                symbol.kind, symbol.raw, facts[n].name, why)))
+        if item.clue is not None:
+            findings.extend(nickname_words(item, number, facts))
     return findings
 
 
@@ -858,26 +845,22 @@ def has_coast(facts, name):
 
 def check_coasts(states, facts):
     findings = []
-    for number in sorted(states):
-        own = facts.get(number)
-        if own is None:
+    for number, own, item in table_items(states, facts):
+        if not COAST_CUE.search(item.text):
             continue
-        for item in items_of(number, states[number]):
-            if item.where.endswith("answer") or not COAST_CUE.search(item.text):
-                continue
-            if re.search(r"\bwithout\b|\bno (?:ocean|sea)\b", item.text, re.I):
-                continue
-            named = coasts_named(item.text)
-            if not named:
-                continue
-            missing = [name for name in named if not has_coast(own, name)]
-            for name in missing:
-                findings.append(Finding("fact", item, name, "%s is not among its coasts in the table" % name))
-            if missing or len(named) < 2 or SHORE_PINNED.search(item.text):
-                continue
-            fits = [facts[n].name for n in sorted(facts) if n != number and all(has_coast(facts[n], c) for c in named)]
-            if fits:
-                findings.append(Finding("coast", item, "*", "the coasts named also fit %s" % ", ".join(fits)))
+        if re.search(r"\bwithout\b|\bno (?:ocean|sea)\b", item.text, re.I):
+            continue
+        named = coasts_named(item.text)
+        if not named:
+            continue
+        missing = [name for name in named if not has_coast(own, name)]
+        for name in missing:
+            findings.append(Finding("fact", item, name, "%s is not among its coasts in the table" % name))
+        if missing or len(named) < 2 or SHORE_PINNED.search(item.text):
+            continue
+        fits = [facts[n].name for n in sorted(facts) if n != number and all(has_coast(facts[n], c) for c in named)]
+        if fits:
+            findings.append(Finding("coast", item, "*", "the coasts named also fit %s" % ", ".join(fits)))
     return findings
 
 
@@ -910,29 +893,23 @@ def matching_claims(text, facts):
 
 def check_superlatives(states, facts):
     findings = []
-    for number in sorted(states):
-        own = facts.get(number)
-        if own is None:
+    for number, own, item in table_items(states, facts):
+        for pattern in HIGHEST_POINT:
+            m = pattern.search(item.text)
+            if m and not m.group(1).startswith(own.highest_point):
+                findings.append(Finding("fact", item, m.group(1), "its highest point is %s, not %s" % (
+                    own.highest_point, m.group(1))))
+        if not RANKED.search(item.text):
             continue
-        for item in items_of(number, states[number]):
-            if item.where.endswith("answer"):
-                continue
-            for pattern in HIGHEST_POINT:
-                m = pattern.search(item.text)
-                if m and not m.group(1).startswith(own.highest_point):
-                    findings.append(Finding("fact", item, m.group(1), "its highest point is %s, not %s" % (
-                        own.highest_point, m.group(1))))
-            if not RANKED.search(item.text):
-                continue
-            claims = matching_claims(re.sub(r"^Which of these states\b", "", item.text), facts)
-            mine = [claim_words(c) for n, c in claims if n == number]
-            if not mine:
-                findings.append(Finding("superlative", item, "*", "a ranking claim that is not among its table's "
-                                        "superlatives (add it there with its source, or reword)"))
-            for n, claim in claims:
-                # A claim of another state that one of its own, longer claims takes in is not a rival.
-                if n != number and not any(claim_words(claim) <= m for m in mine):
-                    findings.append(Finding("superlative", item, claim, "%s's table claims %r" % (facts[n].name, claim)))
+        claims = matching_claims(re.sub(r"^Which of these states\b", "", item.text), facts)
+        mine = [claim_words(c) for n, c in claims if n == number]
+        if not mine:
+            findings.append(Finding("superlative", item, "*", "a ranking claim that is not among its table's "
+                                    "superlatives (add it there with its source, or reword)"))
+        for n, claim in claims:
+            # A claim of another state that one of its own, longer claims takes in is not a rival.
+            if n != number and not any(claim_words(claim) <= m for m in mine):
+                findings.append(Finding("superlative", item, claim, "%s's table claims %r" % (facts[n].name, claim)))
     return findings
 
 

@@ -16,7 +16,19 @@ A term matches case-insensitively as a whole word, with an optional plural or po
 any run of blanks or hyphens.
 """
 
+import re
+
 NAME, NAMESAKE, TEAM, NICKNAME = "name", "namesake", "team", "nickname"
+
+
+def term_pattern(term):
+    """A term of the table as a whole-word, case-insensitive pattern, as described above."""
+    stem_only = term.endswith("*")
+    body = term.rstrip("*")
+    parts = [re.escape(p) for p in re.split(r"[ -]+", body)]
+    core = r"[\s-]+".join(parts).replace("'", "['\u2019]?")
+    tail = r"[A-Za-z']*" if stem_only else r"(?:'s|s|es)?"
+    return re.compile(r"(?<![A-Za-z])" + core + tail + r"(?![A-Za-z])", re.I)
 
 # state number -> [(term, kind, why)]
 TERMS = {

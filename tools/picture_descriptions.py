@@ -30,6 +30,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_content as gc  # noqa: E402
 import giveaway_terms  # noqa: E402
+from giveaway_terms import term_pattern  # noqa: E402
 
 SOURCE_FILE = os.path.join(gc.ROOT, "content-src", "descriptions.json")
 DATA_NAME = "picture_descriptions.txt"
@@ -50,16 +51,6 @@ CAPITALS = [
 
 NUMBER_WORDS = ["no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"]
 PLAIN_TEXT = re.compile(r"^[A-Za-z0-9 ,;.'\-]+$")
-
-
-def term_pattern(term):
-    """A whole-word, case-insensitive pattern as giveaway_terms.py describes its terms."""
-    stem_only = term.endswith("*")
-    body = term.rstrip("*")
-    parts = [re.escape(p) for p in re.split(r"[ -]+", body)]
-    core = r"[\s-]+".join(parts).replace("'", "['\u2019]?")
-    tail = r"[A-Za-z']*" if stem_only else r"(?:'s|s|es)?"
-    return re.compile(r"(?<![A-Za-z])" + core + tail + r"(?![A-Za-z])", re.I)
 
 
 def load(path=SOURCE_FILE):
