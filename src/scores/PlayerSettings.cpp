@@ -1,5 +1,8 @@
 #include "PlayerSettings.h"
 
+#include "ScoreHistory.h"
+
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
@@ -98,17 +101,57 @@ MoreTime read_more_time(const std::string& player_name, const std::string& file_
     return file.ok() ? more_time_in(file.bytes(), player_name) : MoreTime::Off;
 }
 
+namespace {
+
+// Holds the settings file's lock while it is read, changed and replaced, so that two players
+// saving at once in a shared folder each keep their change. The lock is on the file the name
+// leads to; one who waited while another replaced it locks the new file instead. Where the
+// file cannot be opened or locked (a link another pupil put there, no locks on the share)
+// the change is made unlocked, as before.
+class SettingsLock {
+public:
+    explicit SettingsLock(const std::string& file_name) {
+        for (int attempt = 0; attempt < reopen_attempts; ++attempt) {
+            fd_ = ::open(file_name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                         0666);
+            if (fd_ < 0) {
+                return;
+            }
+            if (lock_history(fd_, true, std::chrono::seconds(2)) != LockOutcome::Held ||
+                still_named(fd_, file_name)) {
+                return;
+            }
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~SettingsLock() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    SettingsLock(const SettingsLock&) = delete;
+    SettingsLock& operator=(const SettingsLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+} // namespace
+
 bool write_more_time(const std::string& player_name, MoreTime setting,
                      const std::string& file_name) {
+    const SettingsLock lock(file_name);
     const FileBytes file = read_whole_file(file_name, player_settings_size_limit);
     const std::string text =
         with_more_time(file.ok() ? file.bytes() : std::string_view{}, player_name, setting);
     // A name of this process's own, so that two players saving at once in a shared folder
-    // never write into one another's new file.
+    // never write into one another's new file. Its mode is what the umask allows, as for the
+    // history, so that a class sharing a folder can all read it.
     const std::string fresh = file_name + "." + std::to_string(::getpid()) + ".new";
     ::unlink(fresh.c_str());
     const int fd =
-        ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
         return false;
     }

@@ -4,7 +4,11 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace tallaroo {
 namespace {
@@ -86,6 +90,42 @@ TEST(PlayerSettings, AFileThatIsNoSettingsFileReadsAsOffAndIsReplacedNotWrittenT
         EXPECT_EQ(read_more_time("Al"), MoreTime::Double);
         if (fs::exists(folder.path() / "victim.txt")) {
             EXPECT_EQ(folder.read("victim.txt"), "x4\tBo\r\n");
+        }
+    }
+}
+
+// Pupils of one class sign in at the same time in a shared folder: each one's change is kept,
+// none is lost to another's read, change and replace.
+TEST(PlayerSettings, PlayersSavingAtOnceEachKeepTheirChange) {
+    TempFolder folder;
+    constexpr int players = 4;
+    constexpr int saves = 40;
+    auto name_of = [](int player, int save) {
+        return "Pupil " + std::to_string(player) + "." + std::to_string(save);
+    };
+    std::vector<pid_t> children;
+    for (int p = 0; p < players; ++p) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Each save adds a line of its own, so a save lost to another's replace stays lost.
+            bool ok = true;
+            for (int i = 0; i < saves; ++i) {
+                ok = write_more_time(name_of(p, i), MoreTime::Double) && ok;
+            }
+            ::_exit(ok ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::string text = folder.read(player_settings_file_name);
+    for (int p = 0; p < players; ++p) {
+        for (int i = 0; i < saves; ++i) {
+            EXPECT_EQ(more_time_in(text, name_of(p, i)), MoreTime::Double) << name_of(p, i);
         }
     }
 }
