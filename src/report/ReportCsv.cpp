@@ -2,6 +2,7 @@
 
 #include "ReportTexts.h"
 #include "platform/Cp1252.h"
+#include "scores/FileDescriptor.h"
 #include "state/GameState.h"
 
 #include <cerrno>
@@ -69,8 +70,7 @@ std::string class_report_csv(const ClassReport& report, const std::vector<std::s
 
 std::string save_file(const std::string& path, std::string_view bytes) {
     const auto slash = path.find_last_of('/');
-    const std::string folder =
-        slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const std::string folder = folder_of(path);
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     std::string temp = folder + "/." + base + ".part-XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
@@ -80,22 +80,7 @@ std::string save_file(const std::string& path, std::string_view bytes) {
     // As any new file of the user's: the umask decides.
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    bool ok = ::fchmod(fd, 0666 & ~mask) == 0;
-    std::string_view rest = bytes;
-    while (ok && !rest.empty()) {
-        const ssize_t n = ::write(fd, rest.data(), rest.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = ENOSPC;
-            }
-            ok = false;
-            break;
-        }
-        rest.remove_prefix(static_cast<std::size_t>(n));
-    }
+    bool ok = ::fchmod(fd, 0666 & ~mask) == 0 && write_all(fd, bytes);
     ok = ok && ::fsync(fd) == 0;
     const int error = errno;
     ::close(fd);

@@ -1,5 +1,6 @@
 #include "HistoryRewrite.h"
 
+#include "FileDescriptor.h"
 #include "platform/Clock.h"
 
 #include <cerrno>
@@ -17,51 +18,8 @@ namespace tallaroo {
 
 namespace {
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    void reset(int fd = -1) {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-        fd_ = fd;
-    }
-
-private:
-    int fd_;
-};
-
-std::string folder_of(const std::string& file_name) {
-    const auto slash = file_name.find_last_of('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : file_name.substr(0, slash);
-}
-
-bool write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = ENOSPC;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 bool sync_folder(const std::string& folder) {
-    const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return fd.get() >= 0 && (::fsync(fd.get()) == 0 || errno == EINVAL);
 }
 
@@ -73,7 +31,7 @@ bool write_temporary(const std::string& like, const struct stat& info, std::stri
     const auto slash = like.find_last_of('/');
     const std::string base = slash == std::string::npos ? like : like.substr(slash + 1);
     std::string pattern = folder + "/." + base + ".new-XXXXXX";
-    const Descriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
+    const FileDescriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
     if (fd.get() < 0) {
         return false;
     }
@@ -139,7 +97,7 @@ RewriteResult rewrite_history(const std::string& file_name,
     }
     const std::string file = resolved;
 
-    Descriptor fd;
+    FileDescriptor fd;
     bool settled = false;
     for (int attempt = 0; attempt < reopen_attempts && !settled; ++attempt) {
         // Without blocking, should a pipe stand in the file's place.

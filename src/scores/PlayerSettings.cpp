@@ -1,5 +1,6 @@
 #include "PlayerSettings.h"
 
+#include "FileDescriptor.h"
 #include "ScoreHistory.h"
 
 #include <chrono>
@@ -42,18 +43,6 @@ bool parse_line(std::string_view line, SettingLine& parsed) {
     }
     parsed.caption = line.substr(0, tab);
     parsed.name = line.substr(tab + 1);
-    return true;
-}
-
-bool write_all(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
     return true;
 }
 
@@ -112,29 +101,19 @@ class SettingsLock {
 public:
     explicit SettingsLock(const std::string& file_name) {
         for (int attempt = 0; attempt < reopen_attempts; ++attempt) {
-            fd_ = ::open(file_name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                         0666);
-            if (fd_ < 0) {
+            file_.reset(::open(file_name.c_str(),
+                               O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+            if (file_.get() < 0 ||
+                lock_history(file_.get(), true, std::chrono::seconds(2)) != LockOutcome::Held ||
+                still_named(file_.get(), file_name)) {
                 return;
             }
-            if (lock_history(fd_, true, std::chrono::seconds(2)) != LockOutcome::Held ||
-                still_named(fd_, file_name)) {
-                return;
-            }
-            ::close(fd_);
-            fd_ = -1;
         }
+        file_.reset();
     }
-    ~SettingsLock() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    SettingsLock(const SettingsLock&) = delete;
-    SettingsLock& operator=(const SettingsLock&) = delete;
 
 private:
-    int fd_ = -1;
+    FileDescriptor file_;
 };
 
 } // namespace

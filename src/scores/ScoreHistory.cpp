@@ -1,5 +1,6 @@
 #include "ScoreHistory.h"
 
+#include "FileDescriptor.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "state/GameState.h"
@@ -54,14 +55,6 @@ bool name_is_storable(std::string_view name) {
 }
 
 namespace {
-
-std::string folder_of(const std::string& file_name) {
-    const auto slash = file_name.find_last_of('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : file_name.substr(0, slash);
-}
 
 // Opens the history for appending; creates it, and makes its name durable in its folder,
 // when it is missing.
@@ -123,22 +116,6 @@ bool opened_through_trusted_name(int fd, const std::string& file_name) {
 }
 
 namespace {
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // What the file's last bytes lack of a line end.
 const char* missing_line_end(int fd, off_t size) {
@@ -224,7 +201,7 @@ AppendResult append_record(const std::string& name, int level_number, int subjec
     }
     const FileCalls& calls = calls_of(access);
     int error = 0;
-    std::optional<Descriptor> opened;
+    std::optional<FileDescriptor> opened;
     bool settled = false;
     bool locked = false;
     // A rewrite that held the lock meanwhile has put a new file in the old one's place.
@@ -255,7 +232,7 @@ AppendResult append_record(const std::string& name, int level_number, int subjec
     if (!settled) {
         return {AppendStatus::Locked};
     }
-    const Descriptor& fd = *opened;
+    const FileDescriptor& fd = *opened;
     if (!opened_through_trusted_name(fd.get(), file_name)) {
         return {AppendStatus::Untrusted};
     }
@@ -778,7 +755,7 @@ bool parse_record_line(std::string_view line, HistoryRecord& record) {
 
 HistoryRecords read_records(const std::string& file_name, const HistoryAccess& access) {
     FileStatus status = FileStatus::Ok;
-    std::optional<Descriptor> opened;
+    std::optional<FileDescriptor> opened;
     // A rewrite may put a new file in the old one's place while this waits for the lock.
     for (int attempt = 0; attempt < reopen_attempts; ++attempt) {
         opened.emplace(open_for_reading(file_name, status));
@@ -795,7 +772,7 @@ HistoryRecords read_records(const std::string& file_name, const HistoryAccess& a
             break;
         }
     }
-    const Descriptor& fd = *opened;
+    const FileDescriptor& fd = *opened;
     struct stat name {};
     if (::lstat(file_name.c_str(), &name) == 0 && S_ISLNK(name.st_mode) &&
         !opened_through_trusted_name(fd.get(), file_name)) {
@@ -840,7 +817,7 @@ HistorySetAside set_history_aside(const Date& today, const std::string& file_nam
                                   const HistoryAccess& access) {
     HistorySetAside result;
     FileStatus status = FileStatus::Ok;
-    const Descriptor fd(open_for_reading(file_name, status));
+    const FileDescriptor fd(open_for_reading(file_name, status));
     if (fd.get() < 0) {
         result.error = errno;
         return result;
