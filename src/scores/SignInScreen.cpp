@@ -93,8 +93,9 @@ SignInScreen::SignInScreen(ScreenContext& context, QWidget* parent)
 
     // Every player passes this screen, returning players too, so the setting is offered here;
     // it shows the stored setting of the player picked in the list.
+    // Right-aligned beside its box, with room to its left for the larger fonts of 120 dpi.
     auto* more_time_label = text_label(this, "more_time_label", QStringLiteral("More time:"), hint,
-                                       QRect(136, 420, 82, 26), Qt::AlignRight | Qt::AlignVCenter);
+                                       QRect(124, 420, 94, 26), Qt::AlignRight | Qt::AlignVCenter);
     more_time_box_ = new QComboBox(this);
     more_time_box_->setObjectName(QStringLiteral("more_time_box"));
     more_time_box_->setAccessibleName(QStringLiteral("More time"));
