@@ -17,7 +17,7 @@ AboutScreen::AboutScreen(ScreenContext&, QWidget* parent)
     setAccessibleName(QStringLiteral("About Tallaroo"));
     init_window_scale(this, splash_size, WindowRole::Fixed);
     const SplashCaptions captions =
-        add_splash_captions(this, true, "Label4", "Label1", "Label5", "Label6");
+        add_splash_captions(this, "Label4", "Label1", "Label5", "Label6");
     version_label_ = captions.version;
     company_label_ = captions.company;
     centre_on_screen(this);

@@ -24,11 +24,10 @@ bool App::start() {
     if (!splash_->run_opening_steps()) {
         return false;
     }
-    splash_->show();
+    splash_->show_splash();
     if (report_) {
         report_(splash_->objectName());
     }
-    splash_->timer().start();
     return true;
 }
 

@@ -6,10 +6,15 @@
 #include "support/TempFolder.h"
 #include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
+#include "ui/WindowScale.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace tallaroo {
@@ -82,22 +87,112 @@ TEST_F(StartupFixture, SplashOpensTheSignInOnTheThirdTick) {
     EXPECT_FALSE(splash.isVisible());
 }
 
-TEST_F(StartupFixture, SplashShowsItsCaptions) {
+// The splash draws its captions itself: a label, or any name given before the window shows,
+// would start the screen-reader bridge and its wait for the session bus before the first frame.
+// Also run on a screen of twice the device pixels, where the splash opens below its designed
+// size.
+int brightest(QRgb c) {
+    return std::max({qRed(c), qGreen(c), qBlue(c)});
+}
+
+TEST_F(StartupFixture, SplashFaceDrawsWhiteCaptionsWithAShadowAndElsewhereThePicture) {
     StartupScreen splash(context);
-    QStringList texts;
-    for (const QLabel* label : splash.findChildren<QLabel*>()) {
-        if (label->isVisibleTo(&splash)) {
-            texts << label->text();
+    EXPECT_TRUE(splash.findChildren<QWidget*>().isEmpty());
+    EXPECT_TRUE(splash.accessibleName().isEmpty());
+    splash.show_splash();
+    EXPECT_EQ(splash.accessibleName(), QStringLiteral("Tallaroo is starting"));
+    EXPECT_EQ(splash.accessibleDescription(),
+              QStringLiteral("Kestrand Software's, Tallaroo, Version 2.0, Kestrand Software"));
+
+    // Device pixels per designed pixel.
+    const double f = scale_of(&splash) * splash.devicePixelRatioF();
+    const QImage face = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(face.size(), splash.size() * splash.devicePixelRatioF());
+    // The picture alone, drawn over the window as the splash draws it.
+    QImage picture(face.size(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(splash.devicePixelRatioF());
+    {
+        QPainter p(&picture);
+        p.drawPixmap(QRect(QPoint(), splash.size()), splash_picture_for(&splash));
+    }
+    struct Band {
+        int top;
+        int height;
+        int text_width; // at the designed size, in the interface fonts
+    };
+    const std::array<Band, 4> bands{{{48, 30, 179}, {82, 80, 213}, {178, 24, 82}, {206, 24, 127}}};
+    auto white_over_picture = [&](int x, int y) {
+        const QRgb drawn = face.pixel(x, y);
+        return qRed(drawn) > 240 && qGreen(drawn) > 240 && qBlue(drawn) > 240 &&
+               brightest(picture.pixel(x, y)) < 200;
+    };
+    // Each caption's band: white text the picture does not have, and shadow darker than it.
+    for (const Band band : bands) {
+        const QRect rows = scaled(QRect(0, band.top, splash_size.width(), band.height), f);
+        int white = 0;
+        int shadowed = 0;
+        int left = face.width();
+        int right = -1;
+        for (int y = rows.top(); y <= rows.bottom(); ++y) {
+            for (int x = 0; x < face.width(); ++x) {
+                if (white_over_picture(x, y)) {
+                    ++white;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+                if (brightest(face.pixel(x, y)) + 25 < brightest(picture.pixel(x, y))) {
+                    ++shadowed;
+                }
+            }
+        }
+        EXPECT_GT(white, 60 * f * f) << "caption at " << band.top;
+        // Centred, and as wide as the caption is at the designed size, times the factor.
+        EXPECT_NEAR(left + right, face.width(), 4 * f) << "caption at " << band.top;
+        EXPECT_NEAR(right - left, band.text_width * f, 0.08 * band.text_width * f)
+            << "caption at " << band.top;
+        EXPECT_GT(shadowed, 60 * f * f) << "caption at " << band.top;
+    }
+    // No text outside the bands: the captions keep their places and sizes.
+    int white_outside = 0;
+    for (int y = 0; y < face.height(); ++y) {
+        const bool in_a_band = std::any_of(bands.begin(), bands.end(), [&](const Band& band) {
+            return y >= scaled(band.top, f) && y < scaled(band.top + band.height, f);
+        });
+        for (int x = 0; x < face.width() && !in_a_band; ++x) {
+            white_outside += white_over_picture(x, y) ? 1 : 0;
         }
     }
-    EXPECT_TRUE(texts.contains("Kestrand Software's"));
-    EXPECT_TRUE(texts.contains("Tallaroo"));
-    EXPECT_TRUE(texts.contains("Version 2.0"));
-    EXPECT_TRUE(texts.contains("Kestrand Software"));
-    auto* font_test = splash.findChild<QLabel*>("font_test_label");
-    ASSERT_NE(font_test, nullptr);
-    EXPECT_FALSE(font_test->isVisibleTo(&splash));
-    EXPECT_EQ(splash.size(), QSize(536, 284));
+    EXPECT_EQ(white_outside, 0);
+    // Above the first caption and below the last, beyond the shadow's reach: the picture.
+    int differing = 0;
+    for (int y = 0; y < face.height(); ++y) {
+        if (y > scaled(48 - 12, f) && y < scaled(230 + 12, f)) {
+            continue;
+        }
+        for (int x = 0; x < face.width(); ++x) {
+            const QRgb drawn = face.pixel(x, y);
+            const QRgb beneath = picture.pixel(x, y);
+            if (std::abs(qRed(drawn) - qRed(beneath)) > 2 ||
+                std::abs(qGreen(drawn) - qGreen(beneath)) > 2 ||
+                std::abs(qBlue(drawn) - qBlue(beneath)) > 2) {
+                ++differing;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(StartupFixture, TheFontCheckMeasuresItsCaptionInTheInterfaceFontOfTheSplash) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(make_font(QStringLiteral("Arial"), 20));
+    StartupScreen built_wide(context);
+    QApplication::setFont(before);
+    StartupScreen built_standard(context);
+    EXPECT_EQ(
+        built_standard.font_test_width(),
+        text_width_device_pixels(before, QStringLiteral("test font length"), &built_standard));
+    EXPECT_LE(built_standard.font_test_width(), 70);
+    EXPECT_GT(built_wide.font_test_width(), 70);
 }
 
 TEST_F(StartupFixture, AnsweringNoEndsBeforeAnythingIsRead) {
