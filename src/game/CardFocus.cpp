@@ -144,3 +144,5 @@ void CardFocus::focusOutEvent(QFocusEvent* event) {
 }
 
 } // namespace tallaroo
+
+#include "moc_CardFocus.cpp"

@@ -260,3 +260,5 @@ void GameScreenWindow::render() {
 }
 
 } // namespace tallaroo
+
+#include "moc_GameScreenWindow.cpp"

@@ -19,3 +19,5 @@ QPoint SixObjectScreen::reward_place(const QSize& size, const LabelView& view) c
 }
 
 } // namespace tallaroo
+
+#include "moc_SixObjectScreen.cpp"

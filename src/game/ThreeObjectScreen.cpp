@@ -19,3 +19,5 @@ QPoint ThreeObjectScreen::reward_place(const QSize&, const LabelView&) const {
 }
 
 } // namespace tallaroo
+
+#include "moc_ThreeObjectScreen.cpp"

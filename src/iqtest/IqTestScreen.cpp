@@ -332,3 +332,5 @@ void IqTestScreen::closeEvent(QCloseEvent* event) {
 }
 
 } // namespace tallaroo
+
+#include "moc_IqTestScreen.cpp"

@@ -698,3 +698,5 @@ void ReportWindow::show_left_out() {
 }
 
 } // namespace tallaroo
+
+#include "moc_ReportWindow.cpp"

@@ -452,3 +452,5 @@ void ScoreSummaryScreen::closeEvent(QCloseEvent* event) {
 }
 
 } // namespace tallaroo
+
+#include "moc_ScoreSummaryScreen.cpp"

@@ -279,3 +279,5 @@ void SignInScreen::paintEvent(QPaintEvent*) {
 }
 
 } // namespace tallaroo
+
+#include "moc_SignInScreen.cpp"

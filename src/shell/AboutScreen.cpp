@@ -46,3 +46,5 @@ void AboutScreen::paintEvent(QPaintEvent*) {
 }
 
 } // namespace tallaroo
+
+#include "moc_AboutScreen.cpp"

@@ -115,3 +115,5 @@ void GoodbyeScreen::paintEvent(QPaintEvent*) {
 }
 
 } // namespace tallaroo
+
+#include "moc_GoodbyeScreen.cpp"

@@ -109,3 +109,5 @@ void HelpScreen::ok_clicked() {
 }
 
 } // namespace tallaroo
+
+#include "moc_HelpScreen.cpp"

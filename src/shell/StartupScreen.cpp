@@ -410,3 +410,5 @@ QPixmap splash_picture_for(const QWidget* window) {
 }
 
 } // namespace tallaroo
+
+#include "moc_StartupScreen.cpp"

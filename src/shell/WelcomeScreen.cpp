@@ -203,3 +203,5 @@ void WelcomeScreen::paintEvent(QPaintEvent*) {
 }
 
 } // namespace tallaroo
+
+#include "moc_WelcomeScreen.cpp"

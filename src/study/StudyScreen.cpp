@@ -209,3 +209,5 @@ void StudyScreen::closeEvent(QCloseEvent* event) {
 }
 
 } // namespace tallaroo
+
+#include "moc_StudyScreen.cpp"

@@ -223,3 +223,5 @@ QWidget* add_play_client_area(QWidget* window, PlayMenuBar* menu_bar, const QStr
 }
 
 } // namespace tallaroo
+
+#include "moc_PlayMenuBar.cpp"

@@ -264,3 +264,5 @@ QString RichTextBox::bold_text() const {
 }
 
 } // namespace tallaroo
+
+#include "moc_RichTextBox.cpp"
