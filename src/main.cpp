@@ -176,7 +176,8 @@ int run_class_report(int argc, char** argv, const tallaroo::CommandLine& command
     }
     QtReportPrinter printer;
     QtReportDialogs dialogs;
-    ReportWindow window(ReportServices{clock, messages, printer, dialogs}, history);
+    QtSettings settings;
+    ReportWindow window(ReportServices{clock, messages, printer, dialogs, settings}, history);
     window.show();
     window.raise();
     window.activateWindow();

@@ -11,6 +11,7 @@ namespace tallaroo {
 
 class Clock;
 class MessageBoxes;
+class Settings;
 
 // Where the report asks a person: the printer in the toolkit's print dialog, and names of
 // files and pupils in dialogs. Tests give fakes; main() the real ones.
@@ -43,6 +44,7 @@ struct ReportServices {
     MessageBoxes& messages;
     ReportPrinter& printer;
     ReportDialogs& dialogs;
+    Settings& settings; // the window's text size is kept there
 };
 
 // The real ones: QPrintDialog, QFileDialog and QInputDialog.

@@ -5,10 +5,13 @@
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/QtCp1252.h"
+#include "platform/Settings.h"
 #include "scores/HistoryRewrite.h"
 #include "scores/SignIn.h"
 #include "ui/Accessibility.h"
 #include "ui/FocusFrameStyle.h"
+#include "ui/WindowFit.h"
+#include "ui/WindowScale.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,6 +54,20 @@ std::string day_text(const Date& date) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.year, date.month, date.day);
     return buffer;
+}
+
+constexpr const char* report_zoom_key = "report/zoom";
+// Text and charts at four times their size fill a projected screen; more only hides the table.
+constexpr double largest_report_zoom = 4.0;
+
+// The factor the game's windows open at on the window's screen, but not below 1.
+double comfortable_zoom(const QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) {
+        return 1.0;
+    }
+    const QRect area = screen->availableGeometry();
+    return std::max(1.0, comfortable_factor({area.x(), area.y(), area.width(), area.height()}));
 }
 
 QPushButton* new_button(const QString& text, const char* name, QWidget* parent) {
@@ -172,7 +189,14 @@ ReportChartView::ReportChartView(QWidget* parent) : QWidget(parent) {
 }
 
 QSize ReportChartView::sizeHint() const {
-    return {420, 260};
+    return QSize(420, 260) * zoom_;
+}
+
+void ReportChartView::set_zoom(double zoom) {
+    zoom_ = zoom;
+    setMinimumSize(QSize(260, 200) * zoom_);
+    updateGeometry();
+    update();
 }
 
 void ReportChartView::show_pupil(const PupilReport* pupil) {
@@ -202,8 +226,8 @@ void ReportChartView::show_class(const std::array<int, report_level_count>& reac
 void ReportChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    const double scale = logicalDpiY() / 72.0;
-    const QRectF area = QRectF(rect()).adjusted(8, 6, -8, -4);
+    const double scale = logicalDpiY() / 72.0 * zoom_;
+    const QRectF area = QRectF(rect()).adjusted(8 * zoom_, 6 * zoom_, -8 * zoom_, -4 * zoom_);
     if (class_chart_) {
         paint_class_chart(painter, area, reaching_, pupils_, scale);
     } else if (pupil_ != nullptr) {
@@ -358,15 +382,53 @@ ReportWindow::ReportWindow(ReportServices services, std::string history_file, QW
     connect(print_key, &QShortcut::activated, this, &ReportWindow::print_report);
     auto* close_key = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close_key, &QShortcut::activated, this, &QWidget::close);
+    const auto add_keys = [this](std::initializer_list<QKeySequence> keys, auto act) {
+        for (const QKeySequence& key : keys) {
+            connect(new QShortcut(key, this), &QShortcut::activated, this, act);
+        }
+    };
+    add_keys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)},
+             [this] { set_zoom(zoom_in(zoom_, largest_report_zoom)); });
+    add_keys({QKeySequence(Qt::CTRL | Qt::Key_Minus),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Underscore)},
+             [this] { set_zoom(zoom_out(zoom_)); });
+    add_keys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { set_zoom(comfortable_zoom(this)); });
+    add_keys({QKeySequence(Qt::Key_F11)},
+             [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
     status_ = say;
 
     reload();
     sort_by(0, Qt::AscendingOrder);
     choose_current_row({});
     refresh_charts();
+    designed_font_ = font();
+    // The header has a font of its own from the desktop's theme, which a window's font does
+    // not reach.
+    designed_header_font_ = table_->horizontalHeader()->font();
+    const std::optional<std::string> kept = services_.settings.value(report_zoom_key);
+    const std::optional<double> chosen = kept ? parse_zoom_setting(*kept) : std::nullopt;
+    apply_zoom(chosen ? std::min(*chosen, largest_report_zoom) : comfortable_zoom(this));
     // Roomy where the screen allows, within it where it is small (800 x 600 in many a class).
     const QRect room = screen()->availableGeometry();
-    resize(std::min(980, room.width() - 20), std::min(700, room.height() - 40));
+    resize(std::min(static_cast<int>(980 * zoom_), room.width() - 20),
+           std::min(static_cast<int>(700 * zoom_), room.height() - 40));
+}
+
+void ReportWindow::apply_zoom(double zoom) {
+    zoom_ = zoom;
+    setFont(scaled(designed_font_, zoom_));
+    table_->horizontalHeader()->setFont(scaled(designed_header_font_, zoom_));
+    pupil_chart_->set_zoom(zoom_);
+    class_chart_->set_zoom(zoom_);
+}
+
+void ReportWindow::set_zoom(double zoom) {
+    zoom = std::clamp(zoom, smallest_factor, largest_report_zoom);
+    apply_zoom(zoom);
+    services_.settings.set_value(report_zoom_key, zoom_setting_text(zoom));
+    status_(QStringLiteral("Text at %1 %").arg(std::lround(zoom * 100)));
 }
 
 ReportWindow::~ReportWindow() {

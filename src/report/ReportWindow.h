@@ -54,11 +54,14 @@ public:
     void show_pupil(const PupilReport* pupil);
     void show_class(const std::array<int, report_level_count>& reaching, int pupils);
     QSize sizeHint() const override;
+    // Draws the chart's text, lines and margins this many times their size.
+    void set_zoom(double zoom);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    double zoom_ = 1;
     const PupilReport* pupil_ = nullptr;
     bool class_chart_ = false;
     std::array<int, report_level_count> reaching_{};
@@ -90,6 +93,11 @@ public:
     void show_left_out();
     // Shows the report of another folder's history (a class's shared play folder).
     void open_folder();
+    // The size of the window's text and charts against the interface font, 1 for as designed.
+    // Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it, F11 toggles full screen (for a projector);
+    // it is kept in the settings. Opens at the game windows' comfortable factor.
+    double zoom() const { return zoom_; }
+    void set_zoom(double zoom);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -101,9 +109,13 @@ private:
     ReportHeading heading() const;
     QString suggested_file(const QString& extension) const;
     void tell(const std::string& utf8_text, const char* title, MessageIcon icon);
+    void apply_zoom(double zoom);
 
     ReportServices services_;
     std::string history_file_;
+    QFont designed_font_;
+    QFont designed_header_font_;
+    double zoom_ = 1;
     ClassReport report_;
     PupilTableModel* model_;
     QSortFilterProxyModel* sorted_;

@@ -9,9 +9,11 @@
 #include "support/TempFolder.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -97,6 +99,7 @@ struct Fixture {
     FakeMessageBoxes messages;
     FakeReportPrinter printer;
     FakeReportDialogs dialogs;
+    testing::FakeSettings settings;
     std::unique_ptr<ReportWindow> window;
 
     explicit Fixture(const std::string& history = class_history) {
@@ -105,8 +108,9 @@ struct Fixture {
         open();
     }
     void open() {
-        window = std::make_unique<ReportWindow>(ReportServices{clock, messages, printer, dialogs},
-                                                (folder.path() / "tallaroo.txt").string());
+        window = std::make_unique<ReportWindow>(
+            ReportServices{clock, messages, printer, dialogs, settings},
+            (folder.path() / "tallaroo.txt").string());
         window->show();
     }
     template <typename T> T* find(const char* name) const {
@@ -355,6 +359,69 @@ TEST(ReportWindow, AFolderWithoutHistoryOrWithAFolderInItsPlaceSaysSo) {
         fs::create_directory(f.folder.path() / "tallaroo.txt");
         f.open();
         EXPECT_TRUE(f.find<QLabel>("history_label")->text().contains("could not read"));
+    }
+}
+
+// For a projector: the keys size the text and the charts, the size is kept, and a kept size
+// that cannot be a zoom opens at the one the game's windows would have.
+TEST(ReportWindow, ZoomKeysSizeTextAndChartsAndTheSizeIsKept) {
+    Fixture f;
+    // The offscreen screen is 800 x 600 unless the run gives it 1920 x 1080.
+    const bool full_hd = f.window->screen()->size().width() >= 1920;
+    EXPECT_EQ(full_hd, qgetenv("QT_QPA_PLATFORM").contains("1920x1080"));
+    const double opening = full_hd ? 1.5 : 1.0;
+    EXPECT_DOUBLE_EQ(f.window->zoom(), opening);
+    auto* chart = f.find<QWidget>("pupil_chart");
+    const double designed_points = f.table()->font().pointSizeF() / opening;
+    const double designed_header_points =
+        f.table()->horizontalHeader()->font().pointSizeF() / opening;
+    const QSize designed_chart = chart->minimumSize() / opening;
+    // The keys are the window's shortcuts, which take the active window.
+    QApplication::setActiveWindow(f.window.get());
+
+    QTest::keyClick(f.window.get(), Qt::Key_Plus, Qt::ControlModifier);
+    const double up = full_hd ? 1.75 : 1.25;
+    EXPECT_DOUBLE_EQ(f.window->zoom(), up);
+    EXPECT_NEAR(f.table()->font().pointSizeF(), designed_points * up, 0.01);
+    EXPECT_NEAR(f.table()->horizontalHeader()->font().pointSizeF(), designed_header_points * up,
+                0.01);
+    EXPECT_EQ(chart->minimumSize(), designed_chart * up);
+    EXPECT_EQ(f.settings.value("report/zoom"), full_hd ? "1.75" : "1.25");
+    EXPECT_EQ(f.status(),
+              full_hd ? QStringLiteral("Text at 175 %") : QStringLiteral("Text at 125 %"));
+
+    QTest::keyClick(f.window.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(f.window.get(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(f.window->zoom(), full_hd ? 1.25 : 0.9);
+    QTest::keyClick(f.window.get(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(f.window->zoom(), opening);
+
+    QTest::keyClick(f.window.get(), Qt::Key_F11);
+    EXPECT_TRUE(f.window->windowState() & Qt::WindowFullScreen);
+    QTest::keyClick(f.window.get(), Qt::Key_F11);
+    EXPECT_FALSE(f.window->windowState() & Qt::WindowFullScreen);
+
+    struct Kept {
+        const char* text;
+        double opens_at;
+    };
+    for (const Kept kept : {Kept{"2", 2.0}, Kept{"6", 4.0}, Kept{"0.75", 0.75},
+                            Kept{"huge", opening}, Kept{"99", opening}, Kept{"", opening}}) {
+        f.settings.set_value("report/zoom", kept.text);
+        f.open();
+        EXPECT_DOUBLE_EQ(f.window->zoom(), kept.opens_at) << kept.text;
+    }
+    QApplication::setActiveWindow(nullptr);
+    // At twice the size every button still shows its whole caption.
+    f.settings.set_value("report/zoom", "2");
+    f.open();
+    for (const QPushButton* button : f.window->findChildren<QPushButton*>()) {
+        if (!button->isVisible()) {
+            continue;
+        }
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text().remove('&')),
+                  button->width())
+            << button->objectName().toStdString();
     }
 }
 
