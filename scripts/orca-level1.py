@@ -7,8 +7,8 @@ Usage: scripts/orca-level1.py [tallaroo binary] [content folder] [output folder]
 Runs the real program on a private Xvfb desktop with a window manager, the accessibility bus
 and Orca, whose speech goes to a text log instead of a sound card. The player signs in, opens
 level 1 and matches each name card to the picture whose spoken description fits it, waiting
-for Orca to fall quiet before every key, then answers the zany question and goes on to the
-review. Writes the utterances in order to OUTPUT/level1-orca.txt and Orca's debug log beside
+for Orca to fall quiet before every key, then answers the zany question with the answer the
+question's focus is on and goes on to the review. Writes the utterances in order to OUTPUT/level1-orca.txt and Orca's debug log beside
 it. Takes about a minute. Needs, beyond the test packages: orca, speech-dispatcher, openbox
 (apt-get install orca speech-dispatcher openbox); a manual check, not part of the test suite.
 """
@@ -113,8 +113,10 @@ def main():
                 quiet(1.5)
             stack.wait_named(game, lambda n: n == "Zany Bonus Question:", role="notification", timeout=20)
             quiet(2)
-            answers = [n for n in stack.showing_names(game) if journeys.is_state_name(n)]
-            tab_to(answers[0])
+            # The question takes the keyboard to its first answer: Enter gives that answer.
+            if not journeys.is_state_name(stack.focus_name()):
+                raise atspi_stack.StackError("the zany question left the focus on "
+                                             + repr(stack.focus_name()))
             stack.key("Return")
             quiet(2)
             stack.wait_focus("Continue", timeout=10)

@@ -233,6 +233,12 @@ void BoardFocus::apply(const GameView& v, QStringList& speech) {
             order.front()->setFocus(Qt::OtherFocusReason);
         }
     }
+    // A keyboard player is taken to the zany question's first answer, as the IQ test takes
+    // them to its first, once the question's labels have been said.
+    if (zany && last_stage_ != RoundStage::ZanyAsked && last_stage_ != RoundStage::ZanyAnswered &&
+        CardFocus::keyboard_in_use() && !shown.empty()) {
+        shown.front()->setFocus(Qt::OtherFocusReason);
+    }
     last_stage_ = stage;
 }
 } // namespace tallaroo

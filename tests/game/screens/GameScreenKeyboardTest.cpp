@@ -434,24 +434,69 @@ TEST_F(GameScreenKeyboard, EachZanyAnswersOutlineHugsItsOwnCard) {
     }
 }
 
-TEST_F(GameScreenKeyboard, TheCardsLeavingAtTheRoundsCloseTakeNoFocusOnTheirWay) {
-    start_game(1);
-    activate();
-    for (int s = 1; s <= n(); ++s) {
-        key_card(card_a(s));
-        key_card(card_b(s));
+// The keyboard goes from the last pair to the zany question's first answer in reading order,
+// after the question is on the board: no card leaving the board takes the focus on the way,
+// since a screen reader would read it again. A mouse player's focus is not moved.
+TEST_F(GameScreenKeyboard, AtTheRoundsCloseOnlyTheZanyQuestionsFirstAnswerTakesTheFocus) {
+    for (const bool keyboard : {true, false}) {
+        start_game(1);
+        activate();
+        for (int s = 1; s <= n(); ++s) {
+            if (keyboard) {
+                key_card(card_a(s));
+                key_card(card_b(s));
+            } else {
+                match(s);
+            }
+        }
+        std::vector<QWidget*> cards_focused;
+        bool question_shown_first = true;
+        const auto counter =
+            QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+                if (qobject_cast<CardFocus*>(now) != nullptr) {
+                    cards_focused.push_back(now);
+                    question_shown_first = question_shown_first && shown("zany_q");
+                }
+            });
+        for (int i = 0; i < 200 && !shown("zany_q"); ++i) {
+            tick1();
+        }
+        QObject::disconnect(counter);
+        ASSERT_TRUE(shown("zany_q"));
+        if (!keyboard) {
+            EXPECT_TRUE(cards_focused.empty());
+            close_screen();
+            continue;
+        }
+        CardFocus* first = nullptr;
+        for (int i = 0; i < 12; ++i) {
+            CardFocus* focus = card_focus(i);
+            if (!focus->isVisible()) {
+                continue;
+            }
+            const QPoint c = focus->geometry().center();
+            if (first == nullptr || c.y() < first->geometry().top() ||
+                (std::abs(c.y() - first->geometry().center().y()) <= first->height() / 2 &&
+                 c.x() < first->geometry().center().x())) {
+                first = focus;
+            }
+        }
+        ASSERT_NE(first, nullptr);
+        ASSERT_EQ(cards_focused.size(), 1u);
+        EXPECT_EQ(cards_focused.front(), first);
+        EXPECT_EQ(focused(), first);
+        EXPECT_TRUE(question_shown_first);
+        // The answer is the one under the focus: Enter gives it.
+        const bool on_the_right_one = first == card_focus(zany_slot() + 3);
+        const QString answered = first->accessibleName();
+        press(Qt::Key_Return);
+        ASSERT_TRUE(shown("zany_e"));
+        EXPECT_EQ(label(QStringLiteral("announcer"))
+                      ->text()
+                      .startsWith(answered + QStringLiteral(" is wrong")),
+                  !on_the_right_one);
+        close_screen();
     }
-    int cards_focused = 0;
-    const auto counter =
-        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
-            cards_focused += qobject_cast<CardFocus*>(now) != nullptr;
-        });
-    for (int i = 0; i < 200 && !shown("zany_q"); ++i) {
-        tick1();
-    }
-    QObject::disconnect(counter);
-    ASSERT_TRUE(shown("zany_q"));
-    EXPECT_EQ(cards_focused, 0) << "a screen reader would read a leaving card again";
 }
 
 TEST_F(GameScreenKeyboard, ARoundTheKeyboardOpenedShowsItsFirstCardMarkedAtOnce) {
