@@ -1,0 +1,31 @@
+# include(IncludeWalk.cmake) in a cmake -P script that sets SOURCE_DIR.
+# walk_includes(<files> <reached-var> <unresolved-var>): every file reached from <files>
+# through quoted includes, which resolve in the including file's folder or under src/, the
+# starting files among them; and, as "file includes "name"", the quoted includes that resolve
+# to no file.
+function(walk_includes files reached_var unresolved_var)
+  set(pending ${files})
+  set(seen "")
+  set(unresolved "")
+  while(pending)
+    list(POP_FRONT pending file)
+    if(file IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${file})
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    get_filename_component(folder ${file} DIRECTORY)
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" name "${line}")
+      if(EXISTS ${folder}/${name})
+        list(APPEND pending ${folder}/${name})
+      elseif(EXISTS ${SOURCE_DIR}/src/${name})
+        list(APPEND pending ${SOURCE_DIR}/src/${name})
+      else()
+        list(APPEND unresolved "${file} includes \"${name}\"")
+      endif()
+    endforeach()
+  endwhile()
+  set(${reached_var} ${seen} PARENT_SCOPE)
+  set(${unresolved_var} ${unresolved} PARENT_SCOPE)
+endfunction()
