@@ -1,6 +1,6 @@
 #include "AboutScreen.h"
 
-#include "StartupScreen.h"
+#include "SplashPicture.h"
 #include "ui/Widgets.h"
 #include "ui/WindowScale.h"
 

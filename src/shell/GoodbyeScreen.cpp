@@ -1,6 +1,6 @@
 #include "GoodbyeScreen.h"
 
-#include "StartupScreen.h"
+#include "SplashPicture.h"
 #include "ui/ScreenContext.h"
 #include "ui/Widgets.h"
 #include "ui/WindowScale.h"

@@ -7,8 +7,6 @@
 #include <QWidget>
 #include <future>
 
-class QLabel;
-
 namespace tallaroo {
 
 struct ScreenContext;
@@ -49,28 +47,7 @@ private:
     int splash_ticks_ = 0;
 };
 
-// The four white captions over the splash picture, shared with the About screen.
-struct SplashCaptions {
-    QLabel* maker = nullptr;   // "Kestrand Software's"
-    QLabel* product = nullptr; // "Tallaroo"
-    QLabel* version = nullptr; // "Version 2.0"
-    QLabel* company = nullptr; // "Kestrand Software"
-};
-SplashCaptions add_splash_captions(QWidget* parent, const char* maker_name,
-                                   const char* product_name, const char* version_name,
-                                   const char* company_name);
-// The captions in reading order, as one line for screen readers.
-QString splash_captions_text();
 // The text the font check measures.
 inline constexpr const char* font_test_caption = "test font length";
-
-// The splash picture's designed size, which the splash and About windows have too.
-inline const QSize splash_size{536, 284};
-// The splash picture, shared with the welcome and About screens.
-QPixmap splash_picture();
-// The same drawn for the window's factor and screen: the picture itself at the designed size.
-QPixmap splash_picture_for(const QWidget* window);
-// A picture of the shell's resources by file name ("goodbye.png"); null when missing.
-QPixmap shell_picture(const QString& name);
 
 } // namespace tallaroo

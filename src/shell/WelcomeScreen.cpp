@@ -1,6 +1,6 @@
 #include "WelcomeScreen.h"
 
-#include "StartupScreen.h"
+#include "SplashPicture.h"
 #include "platform/MessageBoxes.h"
 #include "state/ScreenId.h"
 #include "ui/Accessibility.h"

@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "shell/SplashPicture.h"
 #include "shell/StartupScreen.h"
 #include "support/Fakes.h"
 #include "support/RecordingNavigator.h"
