@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <vector>
 
 // Resources of a static library are registered by hand, once.
@@ -254,11 +255,14 @@ QPixmap splash_picture_for(const QWidget* window) {
     if (is_designed_size(window)) {
         return splash_picture();
     }
-    // Drawn once for each size a window asks for.
-    static std::map<std::pair<int, int>, QPixmap> drawn;
+    // Drawn once for each size and screen ratio a window asks for.
+    static std::map<std::tuple<int, int, long>, QPixmap> drawn;
     const double ratio = picture_ratio(window);
-    const std::pair<int, int> key(scaled(splash_size.width(), ratio),
-                                  scaled(splash_size.height(), ratio));
+    const double f = scale_of(window);
+    const QSize device = QSize(scaled(splash_size.width(), f), scaled(splash_size.height(), f)) *
+                         window->devicePixelRatioF();
+    const std::tuple<int, int, long> key(device.width(), device.height(),
+                                         std::lround(window->devicePixelRatioF() * 100));
     auto found = drawn.find(key);
     if (found == drawn.end()) {
         const QPixmap best = best_picture(":/shell/splash.png", ratio);

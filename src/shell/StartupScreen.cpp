@@ -27,7 +27,7 @@ StartupScreen::StartupScreen(ScreenContext& context, QWidget* parent)
     // longer than anything else that frame needs.
     register_shell_resources();
     picture_ratio_ = picture_ratio(this);
-    const QSize device = scaled(QRect(QPoint(), splash_size), picture_ratio_).size();
+    const QSize device = size() * devicePixelRatioF();
     try {
         picture_read_ = std::async(std::launch::async, [ratio = picture_ratio_, device] {
             return read_splash_image(ratio, device);

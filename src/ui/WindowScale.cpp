@@ -659,8 +659,9 @@ QPixmap picture_for_size(const QPixmap& picture, QSize design, const QWidget* sh
     }
     const double screen_ratio = shown_on != nullptr ? shown_on->devicePixelRatioF() : 1.0;
     const double f = scale_of(shown_on);
-    const QSize device(scaled(design.width(), f * screen_ratio),
-                       scaled(design.height(), f * screen_ratio));
+    // The widget's own device pixels: its size at the factor, times the screen's ratio.
+    const QSize device =
+        QSize(scaled(design.width(), f), scaled(design.height(), f)) * screen_ratio;
     if (picture.size() == device && std::abs(picture.devicePixelRatio() - screen_ratio) < 1e-9) {
         return picture;
     }

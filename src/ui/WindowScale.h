@@ -97,9 +97,9 @@ double picture_ratio(const QWidget* widget);
 // says its n, so that its size is still the designed one. Content files go through the
 // guarded reader; names starting with ':' are resources. Null when none loads.
 QPixmap best_picture(const std::string& file_name, double ratio);
-// A picture redrawn smoothly to cover a designed size on a widget: size x factor x the
-// screen's ratio device pixels, with the screen's ratio. Unchanged when it is that already,
-// so a picture at its own size at factor 1 stays as it is.
+// A picture redrawn smoothly to cover a designed size on a widget: (size x factor) x the
+// screen's ratio device pixels, which are the widget's own, with the screen's ratio. Unchanged when
+// it is that already, so a picture at its own size at factor 1 stays as it is.
 QPixmap picture_for_size(const QPixmap& picture, QSize design, const QWidget* shown_on);
 // best_picture at the widget's ratio, at its own designed size.
 QPixmap load_picture_for(const std::string& file_name, const QWidget* shown_on);

@@ -109,6 +109,8 @@ TEST_F(StartupFixture, SplashFaceDrawsWhiteCaptionsWithAShadowAndElsewhereThePic
     const double f = scale_of(&splash) * splash.devicePixelRatioF();
     const QImage face = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(face.size(), splash.size() * splash.devicePixelRatioF());
+    // The picture covers the window device pixel for device pixel, unstretched.
+    EXPECT_EQ(splash_picture_for(&splash).size(), face.size());
     // The picture alone, drawn over the window as the splash draws it.
     QImage picture(face.size(), QImage::Format_RGB32);
     picture.setDevicePixelRatio(splash.devicePixelRatioF());
