@@ -60,16 +60,6 @@ constexpr const char* report_zoom_key = "report/zoom";
 // Text and charts at four times their size fill a projected screen; more only hides the table.
 constexpr double largest_report_zoom = 4.0;
 
-// The factor the game's windows open at on the window's screen, but not below 1.
-double comfortable_zoom(const QWidget* window) {
-    const QScreen* screen = window->screen();
-    if (screen == nullptr) {
-        return 1.0;
-    }
-    const QRect area = screen->availableGeometry();
-    return std::max(1.0, comfortable_factor({area.x(), area.y(), area.width(), area.height()}));
-}
-
 QPushButton* new_button(const QString& text, const char* name, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -382,21 +372,10 @@ ReportWindow::ReportWindow(ReportServices services, std::string history_file, QW
     connect(print_key, &QShortcut::activated, this, &ReportWindow::print_report);
     auto* close_key = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close_key, &QShortcut::activated, this, &QWidget::close);
-    const auto add_keys = [this](std::initializer_list<QKeySequence> keys, auto act) {
-        for (const QKeySequence& key : keys) {
-            connect(new QShortcut(key, this), &QShortcut::activated, this, act);
-        }
-    };
-    add_keys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus),
-              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)},
-             [this] { set_zoom(zoom_in(zoom_, largest_report_zoom)); });
-    add_keys({QKeySequence(Qt::CTRL | Qt::Key_Minus),
-              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Underscore)},
-             [this] { set_zoom(zoom_out(zoom_)); });
-    add_keys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { set_zoom(comfortable_zoom(this)); });
-    add_keys({QKeySequence(Qt::Key_F11)},
-             [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    add_zoom_keys(
+        this, [this] { set_zoom(zoom_in(zoom_, largest_report_zoom)); },
+        [this] { set_zoom(zoom_out(zoom_)); }, [this] { set_zoom(opening_factor(this)); });
+    add_full_screen_key(this, [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
     status_ = say;
 
     reload();
@@ -409,7 +388,7 @@ ReportWindow::ReportWindow(ReportServices services, std::string history_file, QW
     designed_header_font_ = table_->horizontalHeader()->font();
     const std::optional<std::string> kept = services_.settings.value(report_zoom_key);
     const std::optional<double> chosen = kept ? parse_zoom_setting(*kept) : std::nullopt;
-    apply_zoom(chosen ? std::min(*chosen, largest_report_zoom) : comfortable_zoom(this));
+    apply_zoom(chosen ? std::min(*chosen, largest_report_zoom) : opening_factor(this));
     // Roomy where the screen allows, within it where it is small (800 x 600 in many a class).
     const QRect room = screen()->availableGeometry();
     resize(std::min(static_cast<int>(980 * zoom_), room.width() - 20),

@@ -12,7 +12,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <tuple>
 #include <vector>
 
 // Resources of a static library are registered by hand, once.
@@ -168,12 +167,15 @@ QImage blurred_alpha(const QImage& alpha, double radius) {
 } // namespace
 
 QImage read_splash_image(double ratio, QSize device) {
-    const int n =
-        ratio > 1.0 + 1e-9 ? std::clamp(static_cast<int>(std::ceil(ratio - 1e-9)), 2, 3) : 1;
-    QImage image(n == 1 ? QStringLiteral(":/shell/splash.png")
-                        : QStringLiteral(":/shell/splash@%1x.png").arg(n));
+    const std::string designed = ":/shell/splash.png";
+    QImage image;
+    for (int n : picture_versions(ratio)) {
+        if (image.load(QString::fromStdString(picture_at_n_name(designed, n)))) {
+            break;
+        }
+    }
     if (image.isNull()) {
-        image = QImage(QStringLiteral(":/shell/splash.png"));
+        image.load(QString::fromStdString(designed));
     }
     if (!image.isNull() && image.size() != device) {
         image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -184,7 +186,7 @@ QImage read_splash_image(double ratio, QSize device) {
 QPixmap draw_splash_face(const QWidget* window, const QImage& picture) {
     const double f = scale_of(window);
     const double ratio = window->devicePixelRatioF();
-    const QSize logical = scaled(QRect(QPoint(), splash_size), f).size();
+    const QSize logical = window->size();
     QImage text(logical * ratio, QImage::Format_ARGB32_Premultiplied);
     text.setDevicePixelRatio(ratio);
     text.fill(Qt::transparent);
@@ -255,14 +257,11 @@ QPixmap splash_picture_for(const QWidget* window) {
     if (is_designed_size(window)) {
         return splash_picture();
     }
-    // Drawn once for each size and screen ratio a window asks for.
-    static std::map<std::tuple<int, int, long>, QPixmap> drawn;
+    // Drawn once for each factor and screen ratio a window asks for.
+    static std::map<std::pair<long, long>, QPixmap> drawn;
     const double ratio = picture_ratio(window);
-    const double f = scale_of(window);
-    const QSize device = QSize(scaled(splash_size.width(), f), scaled(splash_size.height(), f)) *
-                         window->devicePixelRatioF();
-    const std::tuple<int, int, long> key(device.width(), device.height(),
-                                         std::lround(window->devicePixelRatioF() * 100));
+    const std::pair<long, long> key(std::lround(scale_of(window) * 1000),
+                                    std::lround(window->devicePixelRatioF() * 1000));
     auto found = drawn.find(key);
     if (found == drawn.end()) {
         const QPixmap best = best_picture(":/shell/splash.png", ratio);

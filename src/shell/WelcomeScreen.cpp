@@ -70,14 +70,14 @@ WelcomeScreen::WelcomeScreen(ScreenContext& context, QWidget* parent)
     auto* welcome = new_label(
         QStringLiteral("Welcome to Tallaroo ") + from_cp1252(context_.state.player_name), this);
     welcome->setObjectName(QStringLiteral("welcome_label"));
-    set_design_font(welcome, make_font(QStringLiteral("Comic Sans MS"), 14.25, true));
+    QFont greeting = make_font(QStringLiteral("Comic Sans MS"), 14.25, true);
+    set_design_font(welcome, greeting);
     welcome->setStyleSheet(QString::fromLatin1(white_text));
     welcome->setAlignment(Qt::AlignCenter);
     // A long name wraps onto a second line above the choices rather than being cut off, and
     // where larger interface fonts need a third, the greeting is drawn smaller instead.
     welcome->setWordWrap(true);
     place(welcome, 10, top + 4, picture_width - 20, 66);
-    QFont greeting = make_font(QStringLiteral("Comic Sans MS"), 14.25, true);
     while (welcome->heightForWidth(welcome->width()) > welcome->height() &&
            greeting.pointSizeF() > 8) {
         greeting.setPointSizeF(greeting.pointSizeF() - 0.75);

@@ -91,23 +91,11 @@ public:
         if (role_ == WindowRole::Fixed) {
             return;
         }
-        auto add_keys = [this](const QList<QKeySequence>& keys, void (WindowScaler::*act)()) {
-            for (const QKeySequence& key : keys) {
-                auto* shortcut = new QShortcut(key, window_);
-                shortcut->setContext(Qt::WindowShortcut);
-                connect(shortcut, &QShortcut::activated, this, act);
-            }
-        };
-        add_keys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus),
-                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)},
-                 &WindowScaler::zoom_in_key);
-        add_keys({QKeySequence(Qt::CTRL | Qt::Key_Minus),
-                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Underscore)},
-                 &WindowScaler::zoom_out_key);
-        add_keys({QKeySequence(Qt::CTRL | Qt::Key_0)}, &WindowScaler::zoom_reset_key);
+        add_zoom_keys(
+            window_, [this] { zoom_in_key(); }, [this] { zoom_out_key(); },
+            [this] { zoom_reset_key(); });
         if (role_ == WindowRole::Main) {
-            add_keys({QKeySequence(Qt::Key_F11)}, &WindowScaler::full_screen_key);
+            add_full_screen_key(window_, [this] { full_screen_key(); });
         }
     }
 
@@ -631,22 +619,61 @@ QPixmap load_one(const std::string& file_name) {
 
 } // namespace
 
+void add_zoom_keys(QWidget* window, const std::function<void()>& zoom_in,
+                   const std::function<void()>& zoom_out, const std::function<void()>& reset) {
+    const auto add = [window](std::initializer_list<QKeySequence> keys,
+                              const std::function<void()>& act) {
+        for (const QKeySequence& key : keys) {
+            auto* shortcut = new QShortcut(key, window);
+            shortcut->setContext(Qt::WindowShortcut);
+            QObject::connect(shortcut, &QShortcut::activated, window, act);
+        }
+    };
+    add({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)},
+        zoom_in);
+    add({QKeySequence(Qt::CTRL | Qt::Key_Minus),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Underscore)},
+        zoom_out);
+    add({QKeySequence(Qt::CTRL | Qt::Key_0)}, reset);
+}
+
+void add_full_screen_key(QWidget* window, const std::function<void()>& toggle) {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F11), window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, window, toggle);
+}
+
+double opening_factor(const QWidget* window) {
+    const QScreen* screen = screen_of(window);
+    if (screen == nullptr) {
+        return 1.0;
+    }
+    return std::max(1.0, comfortable_factor(to_pixels(screen->availableGeometry())));
+}
+
+std::vector<int> picture_versions(double ratio) {
+    if (ratio <= 1.0 + 1e-9) {
+        return {};
+    }
+    // The smallest version at least as fine as the ratio, then the finer ones down.
+    const int wanted = std::clamp(static_cast<int>(std::ceil(ratio - 1e-9)), 2, 3);
+    return {wanted, wanted == 2 ? 3 : 2};
+}
+
 QPixmap best_picture(const std::string& file_name, double ratio) {
-    if (ratio > 1.0 + 1e-9) {
-        // The smallest version at least as fine as the ratio, then the finer ones down.
-        const int wanted = std::clamp(static_cast<int>(std::ceil(ratio - 1e-9)), 2, 3);
-        for (int n : {wanted, wanted == 2 ? 3 : 2}) {
-            // Beside a bitmap its versions may be PNGs, which keep the pictures small.
-            const std::string same_kind = picture_at_n_name(file_name, n);
-            for (const std::string& name : {same_kind, as_png(same_kind)}) {
-                QPixmap version = load_one(name);
-                if (!version.isNull()) {
-                    version.setDevicePixelRatio(n);
-                    return version;
-                }
-                if (name == as_png(same_kind)) {
-                    break;
-                }
+    for (int n : picture_versions(ratio)) {
+        // Beside a bitmap its versions may be PNGs, which keep the pictures small.
+        const std::string same_kind = picture_at_n_name(file_name, n);
+        for (const std::string& name : {same_kind, as_png(same_kind)}) {
+            QPixmap version = load_one(name);
+            if (!version.isNull()) {
+                version.setDevicePixelRatio(n);
+                return version;
+            }
+            if (name == as_png(same_kind)) {
+                break;
             }
         }
     }

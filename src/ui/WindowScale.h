@@ -7,8 +7,10 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QWidget;
@@ -49,6 +51,15 @@ void set_display_choice(const DisplayChoice& choice);
 void init_window_scale(QWidget* window, QSize design, WindowRole role);
 // The same for a window laid out by a layout whose size follows its content.
 void init_laid_out_window_scale(QWidget* window, QSize design, WindowRole role);
+// The zoom keys of the windows, for a window that sizes itself: Ctrl+Plus (and Ctrl+=),
+// Ctrl+Minus and Ctrl+0.
+void add_zoom_keys(QWidget* window, const std::function<void()>& zoom_in,
+                   const std::function<void()>& zoom_out, const std::function<void()>& reset);
+// F11, which toggles full screen.
+void add_full_screen_key(QWidget* window, const std::function<void()>& toggle);
+// The factor a window opens at on its screen when none is chosen: the comfortable factor,
+// never below 1.
+double opening_factor(const QWidget* window);
 
 // The factor of the widget's window (1 for a window without one).
 double scale_of(const QWidget* widget);
@@ -97,6 +108,8 @@ double picture_ratio(const QWidget* widget);
 // says its n, so that its size is still the designed one. Content files go through the
 // guarded reader; names starting with ':' are resources. Null when none loads.
 QPixmap best_picture(const std::string& file_name, double ratio);
+// The @n versions best_picture tries for a picture ratio, in its order; none at 1 or below.
+std::vector<int> picture_versions(double ratio);
 // A picture redrawn smoothly to cover a designed size on a widget: (size x factor) x the
 // screen's ratio device pixels, which are the widget's own, with the screen's ratio. Unchanged when
 // it is that already, so a picture at its own size at factor 1 stays as it is.
